@@ -29,6 +29,7 @@
 #include "window/dynasty_combo.h"
 #include "window/era_combo.h"
 #include "window/graphic_controls.h"
+#include "window/program_icon.h"
 #include "window/spin_edit.h"
 #include "window/window_style.h"
 
@@ -114,11 +115,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Orrimel"));
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("icon-%1.png").arg(size))));
-  }
-  setWindowIcon(icon);
+  programIcon_ = ProgramIcon();
   resize(kFormWidth, kExpandedHeight);
   setFont(FontOf(kMsSansSerif, 13));
   QPalette face = palette();
@@ -358,6 +355,7 @@ void TForm1::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
     PlaceAtScreenCentre();
+    SetIconOnceExposed(this, programIcon_);
   }
   QWidget::showEvent(event);
 }

@@ -2,6 +2,7 @@
 // upper part and room for one lower panel below it.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -167,6 +168,7 @@ class TForm1 : public QWidget {
   void PlaceAtScreenCentre();
 
   DragFilter* dragFilter_ = nullptr;
+  QIcon programIcon_;  // the window's and the tray's, set on the window once it is shown
   bool placed_ = false;
 };
 

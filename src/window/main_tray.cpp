@@ -11,7 +11,7 @@
 namespace orrimel {
 
 void TForm1::CreateTrayMenu() {
-  trayIcon = new TrayIcon(windowIcon(), this);
+  trayIcon = new TrayIcon(programIcon_, this);
   PopupMenu1 = trayIcon->PopupMenu1();
   N2 = trayIcon->N2();
   N1 = trayIcon->N1();
