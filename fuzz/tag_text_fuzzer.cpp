@@ -17,9 +17,11 @@ namespace {
 
 using namespace orrimel;
 
-// The literal reader copies the rest of the text on every pass; beyond this size a run
-// would spend its time there instead of exploring.
-constexpr std::size_t kLiteralLimit = 4096;
+// The literal reader copies and searches the rest of the text on every pass; beyond this
+// size a run would spend its time there instead of exploring. The malformed layouts where
+// the two readers could part (unclosed, missing or reordered markers) all fit in 1 KB; the
+// record-count checks above still cover every size.
+constexpr std::size_t kLiteralLimit = 1024;
 
 void Fail(const char* what, std::size_t record) {
   std::fprintf(stderr, "tag text mismatch: %s (record %zu)\n", what, record);
