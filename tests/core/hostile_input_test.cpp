@@ -2,6 +2,7 @@
 // names with broken GBK, and files that are no readable table at all. Each goes through
 // the real loader and the handlers' lookups, as the window would drive them.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -301,6 +303,27 @@ TEST_F(HostileInput, BrokenGbkInNamesDisplaysAsReplacementCharacters) {
   EXPECT_EQ(GbkToUtf8(emperor->XingMing), "a爱新觉罗玄烨爱新觉\xef\xbf\xbd");
 }
 
+// A table file without read permission is an empty table. Root reads every file whatever its
+// permissions, so when the tests run as root the load runs in a child that first gives up
+// root for the unprivileged "nobody".
+TEST_F(HostileInput, ATableWithoutReadPermissionGivesAnEmptyTable) {
+  dir.Write("NianHao.xml", EraItem(G("贞观"), "627", "649"));
+  ASSERT_EQ(chmod((dir.path() / "NianHao.xml").c_str(), 0), 0);
+  ASSERT_EQ(chmod(dir.str().c_str(), 0755), 0);  // the directory itself stays open to all
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+          std::_Exit(2);
+        }
+        NianHaoList.assign(3, RNianHao{});  // left over from an earlier load: must be replaced
+        LoadNianHao(dir.str(), NianHaoList);
+        std::_Exit(NianHaoList.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // Whatever stands in place of a table, the load gives an empty table at once, reports
 // nothing and reads no further than the file system entry.
 TEST_F(HostileInput, ATableThatCannotBeReadGivesAnEmptyTableWithoutBlocking) {
@@ -315,12 +338,6 @@ TEST_F(HostileInput, ATableThatCannotBeReadGivesAnEmptyTableWithoutBlocking) {
       {"an endless device", [&] { fs::create_symlink("/dev/zero", table); }},
       {"a dangling link", [&] { fs::create_symlink(dir.path() / "nowhere", table); }},
   };
-  // Root reads every file whatever its permissions.
-  if (geteuid() != 0)
-    cases.push_back({"a file without read permission", [&] {
-                       dir.Write("NianHao.xml", EraItem(G("贞观"), "627", "649"));
-                       ASSERT_EQ(chmod(table.c_str(), 0), 0);
-                     }});
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
