@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -25,10 +24,7 @@ class PictureIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int side = Nearest(std::min(size.width(), size.height()));
     QPixmap& picture = pictures_[side];
-    if (picture.isNull()) {
-      QImageReader reader(QStringLiteral(":/icon-%1.png").arg(side));
-      picture = QPixmap::fromImage(reader.read());
-    }
+    if (picture.isNull()) picture.load(QStringLiteral(":/icon-%1.png").arg(side));
     if (picture.isNull() || picture.size() == size) return picture;
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -72,8 +68,8 @@ class IconOnExpose : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_->windowHandle() == watched &&
-        window_->windowHandle()->isExposed()) {
+    // Installed on the window's native handle only.
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
       watched->removeEventFilter(this);
       window_->setWindowIcon(icon_);
       deleteLater();

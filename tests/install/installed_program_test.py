@@ -11,7 +11,6 @@ Needs a display, the accessibility bus and xclip, as scripts/with-desktop provid
 """
 
 import configparser
-import ctypes
 import os
 import subprocess
 import sys
@@ -29,6 +28,8 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 # The answer waited for is drawn within a few event-loop turns; the deadline only stops a
 # broken program from hanging the suite.
 DEADLINE_SECONDS = 20
+TRAY_READY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "tray-ready")
 
 # Copied era names, each used by one regime only, and what the window then shows: the dynasty
 # item it selects begins with the group, and the era's first year stands in the year label. Hidden: the minimise button hides
@@ -51,23 +52,9 @@ def wait_for(what, probe):
 
 
 def notification_area_ready():
-    """Whether a notification area owns the tray selection of screen 0. The program docks its
-    icon only into one that is there when it starts."""
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
-    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        raise AssertionError("no display")
-    try:
-        return xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)) != 0
-    finally:
-        xlib.XCloseDisplay(display)
+    """Whether a notification area owns the tray selection: the program docks its icon only
+    into one that is there when it starts."""
+    return subprocess.run([TRAY_READY]).returncode == 0
 
 
 def desktop_entry(prefix):
