@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <set>
 
 #include "core/test_support.h"
+#include "lookup/clipboard_match.h"
 #include "lookup/dynasty_list.h"
 #include "lookup/emperor_lookup.h"
 #include "lookup/gbk_texts.h"
@@ -61,10 +64,14 @@ const std::map<std::string, Period> kRegimePeriods = {
     {"南北朝西梁", {555, 587, "西梁 lasted until 587"}},
     {"隋朝", {581, 619, "皇泰 of 杨侗 ran into 619"}},
     {"五代后周", {951, 960, "显德 ran until the Song took over in 960"}},
+    {"五代晋", {904, 923, "晋 counted 唐's 天祐 from 904 until 后唐 was proclaimed in 923"}},
+    {"五代吴", {904, 937, "吴 counted 唐's 天祐 from 904"}},
+    {"五代前蜀", {901, 925, "前蜀 counted 唐's 天复 from 901"}},
+    {"五代后汉", {936, 950, "后汉 counted 后晋's 天福 from 936"}},
     {"五代南唐", {937, 975, "the Ten Kingdoms outlived the Five Dynasties"}},
     {"五代后蜀", {934, 965, "后蜀 lasted until 965"}},
     {"五代南汉", {917, 971, "南汉 lasted until 971"}},
-    {"五代北汉", {951, 979, "北汉 lasted until 979"}},
+    {"五代北汉", {948, 979, "北汉 counted 后汉's 乾祐 from 948 and lasted until 979"}},
     {"五代吴越", {907, 978, "吴越 lasted until 978"}},
     {"十六国前凉", {301, 387, "前凉 rulers reigned before 304; 张大豫 revived it in 386"}},
     {"辽国西辽", {1124, 1218, "西辽 continued after 1125"}},
@@ -74,7 +81,18 @@ const std::map<std::string, Period> kRegimePeriods = {
 
 struct SourceEra {
   std::string proclaimer;  // GBK XingMing, or "*reason"
+  std::string continues;   // GBK ChaoDai of the regime whose era this one carried on, or ""
 };
+
+// A regime that took up another regime's era says so in its reason: "*沿用<朝代>年号…".
+std::string ContinuedChaoDai(const std::string& utf8Reason) {
+  const std::string mark = "*沿用";
+  const std::string end = "年号";
+  if (!utf8Reason.starts_with(mark)) return {};
+  const auto stop = utf8Reason.find(end, mark.size());
+  if (stop == std::string::npos) return {};
+  return G(utf8Reason.substr(mark.size(), stop - mark.size()));
+}
 
 // The readable sources, in the order the build writes them into the table.
 std::vector<std::string> SourceFiles(std::string_view list) {
@@ -95,7 +113,8 @@ std::vector<SourceEra> ReadProclaimers() {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
       if (line.empty() || line[0] == '#') continue;
-      eras.push_back({G(line.substr(line.rfind('\t') + 1))});
+      const std::string reason = line.substr(line.rfind('\t') + 1);
+      eras.push_back({G(reason), ContinuedChaoDai(reason)});
     }
   }
   return eras;
@@ -173,11 +192,12 @@ TEST_F(ShippedTables, EraYearsConvertAreOrderedAndLieInTheirGroupsPeriod) {
 TEST_F(ShippedTables, EveryEraResolvesToTheRulerWhoProclaimedIt) {
   const auto proclaimers = ReadProclaimers();
   ASSERT_EQ(proclaimers.size(), eras_.size());
-  std::size_t resolved = 0, multiReign = 0;
+  std::size_t resolved = 0, multiReign = 0, shown = 0;
   for (std::size_t i = 0; i < eras_.size(); ++i) {
     const RNianHao& r = eras_[i];
     const auto found = FindReigningEmperor(r.ChaoDai.str(), StrToInt(r.QiShiNian.str()),
                                            StrToInt(r.JieShuNian.str()), emperors_);
+    shown += found.has_value();
     if (proclaimers[i].proclaimer.starts_with("*")) {
       ++multiReign;
       continue;
@@ -189,8 +209,57 @@ TEST_F(ShippedTables, EveryEraResolvesToTheRulerWhoProclaimedIt) {
     EXPECT_EQ(GbkToUtf8(found->XingMing), GbkToUtf8(proclaimers[i].proclaimer)) << Show(r);
     resolved += found->XingMing == proclaimers[i].proclaimer;
   }
+  const double share = 100.0 * static_cast<double>(shown) / static_cast<double>(eras_.size());
   std::cout << "resolved " << resolved << " of " << eras_.size() << " eras; " << multiReign
-            << " span several reigns\n";
+            << " span several reigns; a ruler is shown for " << shown << " (" << std::fixed
+            << std::setprecision(1) << share << " %)\n";
+  // Eras that span several reigns show no ruler; they must stay the exception.
+  EXPECT_GE(share, 96.0);
+}
+
+// An era taken up by another regime goes on with that era's count, so its record starts in
+// the era's first year (北汉 乾祐 in 948, not 951) and ends in the last year the regime used
+// it.
+TEST_F(ShippedTables, ContinuedEraCountsFromTheFirstYearOfTheEraItContinues) {
+  const auto sources = ReadProclaimers();
+  ASSERT_EQ(sources.size(), eras_.size());
+  std::size_t continued = 0;
+  for (std::size_t i = 0; i < eras_.size(); ++i) {
+    if (sources[i].continues.empty()) continue;
+    ++continued;
+    const RNianHao& r = eras_[i];
+    EXPECT_NE(sources[i].continues, r.ChaoDai.str()) << "continues its own regime: " << Show(r);
+    std::vector<const RNianHao*> originals;
+    for (const RNianHao& o : eras_) {
+      if (o.NianHao.str() == r.NianHao.str() && o.ChaoDai.str() == sources[i].continues)
+        originals.push_back(&o);
+    }
+    ASSERT_EQ(originals.size(), 1u)
+        << "the era continued by " << Show(r) << " under " << GbkToUtf8(sources[i].continues);
+    const RNianHao& original = *originals.front();
+    EXPECT_EQ(StrToInt(r.QiShiNian.str()), StrToInt(original.QiShiNian.str()))
+        << Show(r) << " continues " << Show(original);
+  }
+  EXPECT_GT(continued, 0u);
+}
+
+// A copied era name selects the last dynasty item that matches its record's 朝代, which must
+// then list that record, so every regime, also one named within a group (五代晋, 东晋桓楚),
+// is reached the way its group's other regimes are.
+TEST_F(ShippedTables, CopiedEraReachesItsOwnItemThroughItsGroup) {
+  for (const RNianHao& r : eras_) {
+    std::string_view chosen;
+    for (std::string_view item : kDynastyItems)
+      if (DynastyItemMatches(item, r.ChaoDai.str())) chosen = item;
+    if (chosen.empty()) {
+      ADD_FAILURE() << "no dynasty item for " << Show(r);
+      continue;
+    }
+    const auto items = EraItemsFor(DynastyKeyOf(chosen), eras_);
+    const auto selected = EraItemsToSelect(items, r);
+    ASSERT_FALSE(selected.empty()) << Show(r);
+    EXPECT_EQ(GbkToUtf8(items[selected.back()]), GbkToUtf8(EraItemText(r))) << Show(r);
+  }
 }
 
 // A copied era name answers with the last record of that name: where a regime beside the
