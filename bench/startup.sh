@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Start-up of Orrimel against a floor: a Qt program that shows one line of Chinese text in a
-# label (bench/floor/floor.cpp). Both start on a fresh virtual X display, in the build's
-# data directory, alternately. For each start bench/floor/map_wait takes the time until
+# Start-up of Orrimel against a floor of the same kind: a Qt program whose one window is, like
+# Orrimel's, frameless and 351 x 173 pixels, holding nothing but one label of Chinese text in
+# the Ming face (bench/floor/floor.cpp). Both start on a fresh virtual X display, with the
+# same session bus and environment, in the build's data directory, alternately. For each start bench/floor/map_wait takes the time until
 # the X server maps its window, the CPU time its threads used until then, and its peak
 # resident memory half a second later. Prints every run, the medians, and the median
 # ratios against the goals.
 #
-#   bench/startup.sh [build-dir] [runs]      default: build 7
+#   bench/startup.sh [build-dir] [runs]      default: build 15
 #
 # Both programs find the same desktop: a session bus, no window manager, no notification
 # area. One unmeasured start of each goes first, so both find their files cached. On a
-# busy machine the wall time follows the load; the CPU time much less so.
+# busy machine the wall time follows the load; the CPU time much less so, and the load
+# averages printed at the start and the end tell how busy it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
-runs=${2:-7}
+runs=${2:-15}
 
 orrimel="$build/src/window/orrimel"
 floor="$build/bench/floor/orrimel_floor"
@@ -58,6 +60,7 @@ start() {
   echo "$line" >>"$tmp/$which"
 }
 
+echo "load before: $(uptime)"
 start floor && start orrimel && rm "$tmp/floor" "$tmp/orrimel"
 
 for run in $(seq "$runs"); do
@@ -88,3 +91,4 @@ awk -v runs="$runs" '
     printf "CPU until mapped:  %.2fx the floor\n", c
     printf "peak memory:       %.2fx the floor (goal: at most 1.30x) %s\n", m, m <= 1.30 ? "met" : "MISSED"
   }' "$tmp/floor" "$tmp/orrimel"
+echo "load after:  $(uptime)"
