@@ -53,18 +53,13 @@ const std::u16string& Copied(int which) {
 
 // Returns how many selections a notice for `copied` makes.
 std::size_t NoticeWork(std::u16string_view copied, const std::vector<RNianHao>& eras,
-                       std::vector<std::string>& eraItems) {
-  const auto text = ClipboardEraText(copied);
+                       const std::vector<std::string>& eraItems) {
+  const auto text = ClipboardEraText(copied, kEraNameCapacity);
   if (!text) return 0;
+  static const std::vector<std::string> dynastyItems(kDynastyItems.begin(), kDynastyItems.end());
   std::size_t selections = 0;
-  for (const RNianHao& record : eras) {
-    if (record.NianHao.str() != *text) continue;
-    for (std::string_view item : kDynastyItems) {
-      if (!DynastyItemMatches(item, record.ChaoDai.str())) continue;
-      ChangeDynasty(item, eras, eraItems);
-      ++selections;
-    }
-    selections += EraItemsToSelect(eraItems, record).size();
+  for (const ClipboardStep& step : ClipboardLookup(*text, eras, dynastyItems, eraItems)) {
+    selections += step.kind != ClipboardStep::Kind::kShowWindow;
   }
   return selections;
 }

@@ -11,7 +11,6 @@
 #include "lookup/dynasty_list.h"
 #include "lookup/emperor_lookup.h"
 #include "lookup/era_selection.h"
-#include "lookup/era_state.h"
 #include "lookup/gbk_texts.h"
 #include "tables/table_loader.h"
 
@@ -37,13 +36,12 @@ const Shipped& Tables() {
 // Every dynasty in the box's order, one per call.
 void ChangeDynastyShipped(benchmark::State& state) {
   const auto& eras = Tables().eras;
-  std::vector<std::string> items;
   std::size_t d = 0, listed = 0;
   for (auto _ : state) {
-    ChangeDynasty(kDynastyItems[d], eras, items);
-    listed += items.size();
+    const auto choice = ChangeDynasty(kDynastyItems[d], eras);
+    listed += choice->eraItems.size();
     d = (d + 1) % kDynastyItems.size();
-    benchmark::DoNotOptimize(items.data());
+    benchmark::DoNotOptimize(choice->eraItems.data());
   }
   state.counters["eras/call"] =
       benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
@@ -58,9 +56,8 @@ struct EraChoiceInput {
 
 std::vector<EraChoiceInput> EveryEraItem() {
   std::vector<EraChoiceInput> inputs;
-  std::vector<std::string> items;
   for (std::string_view dynasty : kDynastyItems) {
-    ChangeDynasty(dynasty, Tables().eras, items);
+    const std::vector<std::string> items = ChangeDynasty(dynasty, Tables().eras)->eraItems;
     for (std::size_t i = 0; i < items.size(); ++i) {
       std::size_t before = 0;
       for (std::size_t j = 0; j < i; ++j) before += items[j] == items[i];
@@ -77,8 +74,8 @@ void SelectEraShipped(benchmark::State& state) {
   for (auto _ : state) {
     const EraChoiceInput& in = inputs[e];
     const EraChoice choice = SelectEra(in.item, in.occurrence, tables.eras);
-    const auto emperor = FindReigningEmperor(SplitEraItem(in.item).DynastyName, EraStartYear,
-                                             EraEndYear, tables.emperors);
+    const auto emperor = FindReigningEmperor(SplitEraItem(in.item).DynastyName, choice.startYear,
+                                             choice.endYear, tables.emperors);
     found += emperor.has_value();
     benchmark::DoNotOptimize(choice.yearLabel.data());
     e = (e + 1) % inputs.size();
@@ -102,7 +99,7 @@ void ChangeDynasty120k(benchmark::State& state) {
   }
   std::vector<std::string> items;
   for (auto _ : state) {
-    ChangeDynasty(tang, eras, items);
+    items = ChangeDynasty(tang, eras)->eraItems;
     benchmark::DoNotOptimize(items.data());
   }
   if (items.size() != kItems) state.SkipWithError("the dynasty did not list every era");

@@ -23,37 +23,9 @@ using namespace orrimel;
 // record-count checks above still cover every size.
 constexpr std::size_t kLiteralLimit = 1024;
 
-void Fail(const char* what, std::size_t record) {
-  std::fprintf(stderr, "tag text mismatch: %s (record %zu)\n", what, record);
+void Fail(const char* what, std::size_t records) {
+  std::fprintf(stderr, "tag text mismatch: %s (%zu records)\n", what, records);
   std::abort();
-}
-
-template <std::size_t N>
-void Same(const BoundedText<N>& real, const BoundedText<N>& literal, const char* what,
-          std::size_t record) {
-  if (real.str() != literal.str()) Fail(what, record);
-}
-
-void CompareEras(const std::vector<RNianHao>& real, const std::vector<RNianHao>& literal) {
-  if (real.size() != literal.size()) Fail("era record count", real.size());
-  for (std::size_t i = 0; i < real.size(); ++i) {
-    Same(real[i].NianHao, literal[i].NianHao, "NianHao", i);
-    Same(real[i].QiShiNian, literal[i].QiShiNian, "QiShiNian", i);
-    Same(real[i].JieShuNian, literal[i].JieShuNian, "JieShuNian", i);
-    Same(real[i].ChaoDai, literal[i].ChaoDai, "ChaoDai (era)", i);
-  }
-}
-
-void CompareEmperors(const std::vector<RDiWang>& real, const std::vector<RDiWang>& literal) {
-  if (real.size() != literal.size()) Fail("emperor record count", real.size());
-  for (std::size_t i = 0; i < real.size(); ++i) {
-    Same(real[i].DiWang, literal[i].DiWang, "DiWang", i);
-    Same(real[i].XingMing, literal[i].XingMing, "XingMing", i);
-    Same(real[i].ChaoDai, literal[i].ChaoDai, "ChaoDai (emperor)", i);
-    Same(real[i].JiWeiYuanNian, literal[i].JiWeiYuanNian, "JiWeiYuanNian", i);
-    Same(real[i].TuiWeiMoNian, literal[i].TuiWeiMoNian, "TuiWeiMoNian", i);
-    if (real[i].DiWangJianJie != literal[i].DiWangJianJie) Fail("DiWangJianJie", i);
-  }
 }
 
 }  // namespace
@@ -69,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size <= kLiteralLimit) {
     const std::string bytes(text);
     if (reference::LiteralCountItems(bytes) != passes) Fail("pass count", passes);
-    CompareEras(eras, reference::LiteralParseNianHao(bytes));
-    CompareEmperors(emperors, reference::LiteralParseDiWang(bytes));
+    if (eras != reference::LiteralParseNianHao(bytes)) Fail("era records", eras.size());
+    if (emperors != reference::LiteralParseDiWang(bytes)) Fail("emperor records", emperors.size());
   }
   return 0;
 }

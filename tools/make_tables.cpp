@@ -8,29 +8,41 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gbk_codec.h"
+#include "tables/table_schema.h"
+#include "tables/tag_text_writer.h"
 
 namespace {
 
-struct Field {
-  const char* tag;       // UTF-8 tag name, converted like the values
-  std::size_t capacity;  // bytes in GBK; 0 = unbounded
-  std::size_t column;    // column in the source line
+using orrimel::FieldsOf;
+using orrimel::kUnbounded;
+
+// A source line: the column that holds each field, found by the field's tag, and how many
+// columns a line has.
+struct SourceColumns {
+  std::map<std::string_view, std::size_t> ofTag;
+  std::size_t count;
 };
 
-// Field order inside an item follows the record's declaration order.
-const std::vector<Field> kNianHaoFields = {
-    {"年号", 16, 0}, {"起始年", 6, 2}, {"结束年", 6, 3}, {"朝代", 12, 1}};
-constexpr std::size_t kNianHaoColumns = 5;  // the fifth names who proclaimed the era
-
-const std::vector<Field> kDiWangFields = {{"帝王", 20, 0},    {"姓名", 20, 1},
-                                          {"朝代", 12, 2},    {"即位元年", 6, 3},
-                                          {"退位末年", 6, 4}, {"帝王简介", 0, 5}};
-constexpr std::size_t kDiWangColumns = 6;
+// The fifth column names who proclaimed the era.
+const SourceColumns kNianHaoColumns = {{{orrimel::kTagNianHao, 0},
+                                        {orrimel::kTagChaoDai, 1},
+                                        {orrimel::kTagQiShiNian, 2},
+                                        {orrimel::kTagJieShuNian, 3}},
+                                       5};
+const SourceColumns kDiWangColumns = {{{orrimel::kTagDiWang, 0},
+                                       {orrimel::kTagXingMing, 1},
+                                       {orrimel::kTagChaoDai, 2},
+                                       {orrimel::kTagJiWeiYuanNian, 3},
+                                       {orrimel::kTagTuiWeiMoNian, 4},
+                                       {orrimel::kTagDiWangJianJie, 5}},
+                                      6};
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -61,6 +73,26 @@ std::string Gbk(const std::string& utf8, const std::string& where) {
   return *gbk;
 }
 
+// One source line as a table item, its fields in the schema's order.
+template <class Record>
+std::string Item(const std::vector<std::string>& values, const SourceColumns& columns,
+                 const std::string& where) {
+  std::vector<std::string> gbk;
+  for (const auto& field : FieldsOf<Record>()) {
+    std::string value = values[columns.ofTag.at(field.tag)];
+    if (field.capacity == kUnbounded) value = ParagraphsToCrLf(value);
+    gbk.push_back(Gbk(value, where));
+    if (gbk.back().size() > field.capacity) {
+      const std::string name = orrimel::GbkToUtf8(field.tag.substr(1, field.tag.size() - 2));
+      throw std::runtime_error(where + ": " + name + " \"" + value + "\" takes " +
+                               std::to_string(gbk.back().size()) + " bytes, at most " +
+                               std::to_string(field.capacity) + " fit");
+    }
+  }
+  return orrimel::ItemText<Record>(std::vector<std::string_view>(gbk.begin(), gbk.end()),
+                                   orrimel::kShippedLayout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +106,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool era = kind == "nianhao";
-  const auto& fields = era ? kNianHaoFields : kDiWangFields;
-  const std::size_t columns = era ? kNianHaoColumns : kDiWangColumns;
+  const SourceColumns& columns = era ? kNianHaoColumns : kDiWangColumns;
 
   try {
     std::ostringstream body;
@@ -89,22 +120,11 @@ int main(int argc, char** argv) {
         if (line.empty() || line[0] == '#') continue;
         const std::string where = std::string(argv[a]) + ":" + std::to_string(number);
         const auto values = SplitTabs(line);
-        if (values.size() != columns)
-          throw std::runtime_error(where + ": expected " + std::to_string(columns) +
+        if (values.size() != columns.count)
+          throw std::runtime_error(where + ": expected " + std::to_string(columns.count) +
                                    " tab-separated fields, found " + std::to_string(values.size()));
-        body << "<ITEM>\r\n";
-        for (const Field& f : fields) {
-          std::string value = values[f.column];
-          if (f.capacity == 0) value = ParagraphsToCrLf(value);
-          const std::string gbk = Gbk(value, where);
-          if (f.capacity && gbk.size() > f.capacity)
-            throw std::runtime_error(where + ": " + f.tag + " \"" + value + "\" takes " +
-                                     std::to_string(gbk.size()) + " bytes, at most " +
-                                     std::to_string(f.capacity) + " fit");
-          const std::string tag = Gbk(f.tag, where);
-          body << "  <" << tag << ">" << gbk << "</" << tag << ">\r\n";
-        }
-        body << "</ITEM>\r\n";
+        body << (era ? Item<orrimel::RNianHao>(values, columns, where)
+                     : Item<orrimel::RDiWang>(values, columns, where));
         ++records;
       }
     }

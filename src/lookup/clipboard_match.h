@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tables/records.h"
 
 namespace orrimel {
+
+// The longest copied text that can equal an era name, in GBK bytes.
+inline constexpr std::size_t kEraNameCapacity = decltype(RNianHao::NianHao)::kCapacity;
 
 // A dynasty item matches a record's ChaoDai when ChaoDai is the beginning of the item, or
 // when the item's own key (what choosing it lists) is the beginning of ChaoDai, so that
@@ -18,5 +22,24 @@ bool DynastyItemMatches(std::string_view item, std::string_view chaoDai);
 // item; only when there is none, every item that begins with the era name.
 std::vector<std::size_t> EraItemsToSelect(const std::vector<std::string>& items,
                                           const RNianHao& record);
+
+// One step of the clipboard lookup, for the window to replay in order: select an item and
+// run its box's change handler, or show the window.
+struct ClipboardStep {
+  enum class Kind { kSelectDynasty, kSelectEra, kShowWindow };
+  Kind kind;
+  std::size_t index = 0;  // the dynasty or era item to select
+
+  friend bool operator==(const ClipboardStep&, const ClipboardStep&) = default;
+};
+
+// The steps for a copied GBK text. For every record of `list` whose era name is exactly the
+// text, in table order: select every dynasty item that matches its ChaoDai (each lists that
+// dynasty's eras), then every era item to select in the list that results, then show the
+// window. `eraItems` is the era list before the first step.
+std::vector<ClipboardStep> ClipboardLookup(std::string_view copied,
+                                           const std::vector<RNianHao>& list,
+                                           const std::vector<std::string>& dynastyItems,
+                                           std::vector<std::string> eraItems);
 
 }  // namespace orrimel

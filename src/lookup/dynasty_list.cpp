@@ -1,6 +1,5 @@
 #include "lookup/dynasty_list.h"
 
-#include "lookup/era_state.h"
 #include "lookup/gbk_texts.h"
 
 namespace orrimel {
@@ -23,12 +22,12 @@ std::vector<std::string> EraItemsFor(std::string_view key, const std::vector<RNi
   return items;
 }
 
-bool ChangeDynasty(std::string_view dynastyText, const std::vector<RNianHao>& list,
-                   std::vector<std::string>& eraItems) {
-  if (dynastyText.empty()) return false;
-  DynastyKey = DynastyKeyOf(dynastyText);
-  eraItems = EraItemsFor(DynastyKey, list);
-  return true;
+std::optional<DynastyChoice> ChangeDynasty(std::string_view dynastyText,
+                                           const std::vector<RNianHao>& list) {
+  if (dynastyText.empty()) return std::nullopt;
+  std::string key = DynastyKeyOf(dynastyText);
+  std::vector<std::string> items = EraItemsFor(key, list);
+  return DynastyChoice{std::move(key), std::move(items)};
 }
 
 std::string_view DrawnEraText(std::string_view item) {

@@ -1,6 +1,7 @@
 // The dynasty box, its keys, and the era items of a dynasty.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,16 @@ std::string EraItemText(const RNianHao& record);
 // duplicates kept.
 std::vector<std::string> EraItemsFor(std::string_view key, const std::vector<RNianHao>& list);
 
-// The dynasty box changed: sets DynastyKey and returns the era items to list. An empty
-// text changes nothing and returns nothing (the caller keeps its list).
-bool ChangeDynasty(std::string_view dynastyText, const std::vector<RNianHao>& list,
-                   std::vector<std::string>& eraItems);
+// What choosing a dynasty box text gives: its key and the era items to list.
+struct DynastyChoice {
+  std::string DynastyKey;
+  std::vector<std::string> eraItems;
+};
+
+// The dynasty box changed to `dynastyText`. An empty text changes nothing: nothing is
+// returned and the caller keeps its key and its list.
+std::optional<DynastyChoice> ChangeDynasty(std::string_view dynastyText,
+                                           const std::vector<RNianHao>& list);
 
 // What the era box draws for an item: the bytes before the first "[" byte.
 std::string_view DrawnEraText(std::string_view item);

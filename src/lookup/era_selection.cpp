@@ -1,7 +1,5 @@
 #include "lookup/era_selection.h"
 
-#include "lookup/era_state.h"
-#include "lookup/int_conversion.h"
 #include "lookup/year_text.h"
 #include "tables/tag_text.h"
 
@@ -15,7 +13,11 @@ EraItemParts SplitEraItem(std::string_view item) {
 }
 
 namespace {
-std::int32_t YearOf(const std::string& text) { return text.empty() ? 0 : StrToInt(text); }
+// An empty year text is year 0.
+bool YearOf(const std::string& text, std::int32_t& year) {
+  year = 0;
+  return text.empty() || TryStrToInt(text, year);
+}
 }  // namespace
 
 EraChoice SelectEra(std::string_view item, std::size_t occurrence,
@@ -34,14 +36,28 @@ EraChoice SelectEra(std::string_view item, std::size_t occurrence,
     }
   }
   if (!chosen) chosen = first;  // fewer equal records than items: the first one, as before
-  if (!chosen) return {};
+  EraChoice choice;
+  if (!chosen) return choice;
+  choice.found = true;
 
-  EraStartYear = YearOf(chosen->QiShiNian);
-  EraEndYear = YearOf(chosen->JieShuNian);
-  EraSpan = static_cast<std::int64_t>(EraEndYear) - EraStartYear;
-  return {true, EraSpan + 1, RangeLabel(EraSpan), YearText(EraStartYear)};
+  if (!YearOf(chosen->QiShiNian, choice.startYear)) {
+    choice.error.emplace(chosen->QiShiNian.str());
+    return choice;
+  }
+  choice.startConverted = true;
+  if (!YearOf(chosen->JieShuNian, choice.endYear)) {
+    choice.error.emplace(chosen->JieShuNian.str());
+    return choice;
+  }
+  choice.span = static_cast<std::int64_t>(choice.endYear) - choice.startYear;
+  choice.maximum = choice.span + 1;
+  choice.rangeLabel = RangeLabel(choice.span);
+  choice.yearLabel = YearText(choice.startYear);
+  return choice;
 }
 
-std::string OffsetYearText(std::int64_t offset) { return YearText(offset + EraStartYear - 1); }
+std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
+  return YearText(offset + eraStartYear - 1);
+}
 
 }  // namespace orrimel

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lookup/int_conversion.h"
 #include "tables/records.h"
 
 namespace orrimel {
@@ -18,25 +20,32 @@ struct EraItemParts {
 // Splits an era item at its first "[" byte.
 EraItemParts SplitEraItem(std::string_view item);
 
-// What the window shows after an era was found.
+// What choosing an era item gives the window.
 struct EraChoice {
+  // A record matched the item. Without one, nothing below applies: the era state, the
+  // offset control and both labels keep what they show.
   bool found = false;
-  std::int64_t maximum = 0;  // the offset control's new maximum, EraSpan + 1
-  std::string rangeLabel;    // "(1-N)"
-  std::string yearLabel;     // year text of EraStartYear
+  // A year text of the record did not convert. The start year is converted first: when it
+  // fails nothing changes; when only the end fails, EraStartYear alone takes startYear.
+  std::optional<EConvertError> error;
+  bool startConverted = false;
+
+  std::int32_t startYear = 0;  // the new EraStartYear
+  std::int32_t endYear = 0;    // the new EraEndYear
+  std::int64_t span = 0;       // the new EraSpan, endYear - startYear, computed wide
+  std::int64_t maximum = 0;    // the offset control's new maximum, span + 1
+  std::string rangeLabel;      // "(1-N)"
+  std::string yearLabel;       // year text of startYear
 };
 
-// Finds the record of an era item and sets EraStartYear, EraEndYear and EraSpan from it.
-// `occurrence` counts the items before this one with the same text: the k-th of several
-// equal items selects the k-th of the records they came from (one regime may use an era
-// name twice). Year texts are converted start first: a start text that does not convert
-// changes nothing; an end text that does not convert leaves only EraStartYear changed.
-// Both raise EConvertError. When no record matches, the era state stays as it was and
-// `found` is false.
+// Finds the record of an era item in `list`. `occurrence` counts the items before this one
+// with the same text: the k-th of several equal items selects the k-th of the records they
+// came from (one regime may use an era name twice).
 EraChoice SelectEra(std::string_view item, std::size_t occurrence,
                     const std::vector<RNianHao>& list);
 
-// The year label for an offset: offset + EraStartYear - 1, computed wide.
-std::string OffsetYearText(std::int64_t offset);
+// The year label for an offset within the era starting at eraStartYear:
+// offset + eraStartYear - 1, computed wide.
+std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear);
 
 }  // namespace orrimel

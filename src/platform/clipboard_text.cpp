@@ -3,13 +3,10 @@
 #include <cstddef>
 
 #include "platform/gbk_codec.h"
-#include "tables/records.h"
 
 namespace orrimel {
 
 namespace {
-
-constexpr std::size_t kEraNameCapacity = decltype(RNianHao::NianHao)::kCapacity;
 
 void AppendUtf8(char32_t c, std::string& out) {
   if (c < 0x80) {
@@ -50,18 +47,18 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ClipboardEraText(std::u16string_view text) {
+std::optional<std::string> ClipboardEraText(std::u16string_view text, std::size_t maxBytes) {
   // Every character takes at least one GBK byte and one UTF-16 unit, so a text of more
-  // units than the capacity holds can never fit it; only the head is ever looked at.
-  std::u16string_view head = text.substr(0, kEraNameCapacity + 1);
+  // units than the limit can never fit it; only the head is ever looked at.
+  std::u16string_view head = text.substr(0, maxBytes + 1);
   if (const auto zero = head.find(u'\0'); zero != std::u16string_view::npos) {
     head = head.substr(0, zero);
   }
-  if (head.size() > kEraNameCapacity) return std::nullopt;
+  if (head.size() > maxBytes) return std::nullopt;
   const auto utf8 = Utf16ToUtf8(head);
   if (!utf8) return std::nullopt;
   auto gbk = Utf8ToGbk(*utf8);
-  if (!gbk || gbk->size() > kEraNameCapacity) return std::nullopt;
+  if (!gbk || gbk->size() > maxBytes) return std::nullopt;
   return gbk;
 }
 

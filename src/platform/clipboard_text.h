@@ -1,6 +1,7 @@
 // The copied text as the clipboard lookup compares it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,8 @@ namespace orrimel {
 
 // The GBK bytes of a copied text up to its first zero character (where a platform's text
 // format ends), converted strictly. Nothing when the text can equal no era name: longer
-// than an era name's capacity of 16 bytes, or holding a character with no GBK form. The
+// than maxBytes (an era name's capacity), or holding a character with no GBK form. The
 // length is judged before converting, so a text of megabytes costs no more than a name.
-std::optional<std::string> ClipboardEraText(std::u16string_view text);
+std::optional<std::string> ClipboardEraText(std::u16string_view text, std::size_t maxBytes);
 
 }  // namespace orrimel

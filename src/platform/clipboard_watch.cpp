@@ -25,13 +25,14 @@ ClipboardViewerChain& DesktopClipboardChain() {
   return chain;
 }
 
-std::optional<std::string> ReadClipboardEraText() {
+std::optional<std::string> ReadClipboardEraText(std::size_t maxBytes) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
   if (data == nullptr) throw std::runtime_error("Cannot open clipboard");
   if (!data->hasText()) return std::nullopt;
   const QString text = data->text();
   const QStringView view(text);
-  return ClipboardEraText(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+  return ClipboardEraText(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
+                          maxBytes);
 }
 
 }  // namespace orrimel

@@ -2,6 +2,7 @@
 // selection, and its text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,6 @@ ClipboardViewerChain& DesktopClipboardChain();
 // The clipboard's text as the lookup compares it (see ClipboardEraText): nothing when the
 // clipboard holds no text (a picture, say) or a text that can be no era name. Throws
 // std::runtime_error "Cannot open clipboard" when the clipboard cannot be read at all.
-std::optional<std::string> ReadClipboardEraText();
+std::optional<std::string> ReadClipboardEraText(std::size_t maxBytes);
 
 }  // namespace orrimel

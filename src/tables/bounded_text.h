@@ -28,6 +28,7 @@ class BoundedText {
   bool empty() const { return value_.empty(); }
   std::size_t size() const { return value_.size(); }
 
+  friend bool operator==(const BoundedText&, const BoundedText&) = default;
   friend bool operator==(const BoundedText& a, std::string_view b) { return a.value_ == b; }
 
  private:

@@ -1,8 +1,7 @@
-// The two record kinds of the reference tables and the program-wide tables.
+// The two record kinds of the reference tables.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "tables/bounded_text.h"
 
@@ -16,6 +15,8 @@ struct RDiWang {
   BoundedText<6> JiWeiYuanNian;  // first year of the reign ("BC" + digits before the Common Era)
   BoundedText<6> TuiWeiMoNian;   // last year of the reign
   std::string DiWangJianJie;     // biography, unbounded
+
+  friend bool operator==(const RDiWang&, const RDiWang&) = default;
 };
 
 // One era name.
@@ -24,13 +25,8 @@ struct RNianHao {
   BoundedText<6> QiShiNian;   // first year, signed decimal
   BoundedText<6> JieShuNian;  // last year, signed decimal
   BoundedText<12> ChaoDai;    // dynasty that proclaimed it
+
+  friend bool operator==(const RNianHao&, const RNianHao&) = default;
 };
-
-// Filled once while the window is created, read-only afterwards.
-extern std::vector<RDiWang> DiWangList;
-extern std::vector<RNianHao> NianHaoList;
-
-// The working directory captured at start; both tables are looked up in it.
-extern std::string WorkDir;
 
 }  // namespace orrimel

@@ -1,7 +1,8 @@
-// Fills the two tables from Diwang.xml and NianHao.xml in a working directory.
+// Reads the two tables, Diwang.xml and NianHao.xml, from a working directory.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/records.h"
@@ -23,17 +24,21 @@ std::vector<RNianHao> ParseNianHao(std::string_view text);
 void LoadDiWang(const std::string& workDir, std::vector<RDiWang>& list);
 void LoadNianHao(const std::string& workDir, std::vector<RNianHao>& list);
 
-// The loader of one table, named by its key. Execute runs synchronously on the calling
-// thread and fills the program-wide table from WorkDir.
+// The loader of one table, named by its key, reading from one working directory. Execute
+// runs synchronously on the calling thread: "diwang" fills DiWangList, "nianhao" fills
+// NianHaoList (exact, case-sensitive); any other key loads nothing.
 class TReadXmlthread {
  public:
-  explicit TReadXmlthread(std::string xmlName) : FXmlName(std::move(xmlName)) {}
-  // "diwang" loads DiWangList, "nianhao" NianHaoList (exact, case-sensitive); any other
-  // key loads nothing.
+  TReadXmlthread(std::string xmlName, std::string workDir)
+      : FXmlName(std::move(xmlName)), FWorkDir(std::move(workDir)) {}
   void Execute();
+
+  std::vector<RDiWang> DiWangList;
+  std::vector<RNianHao> NianHaoList;
 
  private:
   std::string FXmlName;
+  std::string FWorkDir;
 };
 
 }  // namespace orrimel

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "lookup/item_search.h"
 #include "window/display_text.h"
-#include "window/item_search.h"
 #include "window/typed_text.h"
 
 namespace orrimel {

@@ -8,8 +8,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "lookup/item_search.h"
 #include "window/display_text.h"
-#include "window/item_search.h"
 #include "window/typed_text.h"
 
 namespace orrimel {

@@ -19,11 +19,8 @@
 
 #include "lookup/dynasty_list.h"
 #include "lookup/era_selection.h"
-#include "lookup/era_state.h"
 #include "lookup/gbk_texts.h"
 #include "platform/error_box.h"
-#include "tables/records.h"
-#include "tables/table_loader.h"
 #include "window/display_text.h"
 #include "window/drag_filter.h"
 #include "window/dynasty_combo.h"
@@ -35,6 +32,13 @@
 
 namespace orrimel {
 
+std::vector<RDiWang> DiWangList;
+std::vector<RNianHao> NianHaoList;
+std::string WorkDir;
+std::string DynastyKey;
+std::int32_t EraStartYear = 0;
+std::int32_t EraEndYear = 0;
+std::int64_t EraSpan = 0;
 std::uint8_t PanelMode = 0;
 int LogoPhase = 0;
 int DragOriginX = 0;
@@ -246,10 +250,9 @@ void TForm1::FormCreate() {
   PanelMode = 0;
   WorkDir = std::filesystem::current_path().string();
   FillDynastyList();
-  TReadXmlthread diwang("diwang");
-  TReadXmlthread nianhao("nianhao");
-  diwang.Execute();
-  nianhao.Execute();
+  ReferenceTables tables = LoadTables(WorkDir);
+  DiWangList = std::move(tables.DiWangList);
+  NianHaoList = std::move(tables.NianHaoList);
 
   AddTrayIcon();
 }
@@ -270,7 +273,10 @@ void TForm1::cbbSelectDynastyChange() {
   std::vector<std::string> items;
   // A text without a GBK form begins no dynasty's name: the era list stays empty.
   if (const std::optional<std::string> gbk = ReadGbk(text)) {
-    ChangeDynasty(*gbk, NianHaoList, items);
+    if (std::optional<DynastyChoice> choice = ChangeDynasty(*gbk, NianHaoList)) {
+      DynastyKey = std::move(choice->DynastyKey);
+      items = std::move(choice->eraItems);
+    }
   }
   cbbSelectAnnals->SetItems({});
   ClearEmperorDisplay();
@@ -283,6 +289,10 @@ void TForm1::cbbSelectAnnalsChange() {
   const std::string item = cbbSelectAnnals->ItemText(index);
   const EraChoice choice = SelectEra(item, cbbSelectAnnals->Occurrence(index), NianHaoList);
   if (choice.found) {
+    if (choice.startConverted) EraStartYear = choice.startYear;
+    if (choice.error) throw *choice.error;
+    EraEndYear = choice.endYear;
+    EraSpan = choice.span;
     SpinEdit1->SetValue(1);
     SpinEdit1->SetMaxValue(static_cast<std::int32_t>(choice.maximum));
     labelYearRange->setText(ShowGbk(choice.rangeLabel));
@@ -307,7 +317,9 @@ void TForm1::cbbSelectAnnalsDrawItem(QPainter& canvas, int index, const QRect& r
   canvas.drawText(cell + QPoint(0, metrics.ascent()), text);
 }
 
-void TForm1::SpinEdit1Change() { Label14->setText(ShowGbk(OffsetYearText(SpinEdit1->Value()))); }
+void TForm1::SpinEdit1Change() {
+  Label14->setText(ShowGbk(OffsetYearText(SpinEdit1->Value(), EraStartYear)));
+}
 
 void TForm1::ClearEmperorDisplay() {
   StaticText3->clear();

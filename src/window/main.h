@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "lookup/emperor_lookup.h"
+#include "lookup/reference_tables.h"
 #include "platform/clipboard_viewer_chain.h"
 
 class QAction;
@@ -32,7 +35,21 @@ class TLogoImage;
 class TrayIcon;
 class TSpinEdit;
 
-// Program-wide state of the window unit, set when the window is created.
+// The program-wide state, owned by the window unit: the handlers read and write it here, the
+// lookups below are handed what they read and give back what is to be shown.
+
+// The tables, loaded while the window is created and read-only afterwards.
+extern std::vector<RDiWang> DiWangList;
+extern std::vector<RNianHao> NianHaoList;
+extern std::string WorkDir;  // the working directory captured at creation; the tables' home
+
+// The chosen dynasty and era.
+extern std::string DynastyKey;     // GBK key of the chosen dynasty
+extern std::int32_t EraStartYear;  // first year of the chosen era, negative before the Common Era
+extern std::int32_t EraEndYear;    // last year of the chosen era
+// EraEndYear - EraStartYear, held wide enough that no pair of 32-bit years overflows it.
+extern std::int64_t EraSpan;
+
 extern std::uint8_t PanelMode;  // 0 no lower panel, 1 about panel, 2 intro panel
 extern int LogoPhase;           // step of the logo transition
 extern int DragOriginX;         // where a drag began, in the pressed control's coordinates

@@ -10,7 +10,6 @@
 #include "lookup/clipboard_match.h"
 #include "platform/clipboard_watch.h"
 #include "platform/error_box.h"
-#include "tables/records.h"
 #include "window/dynasty_combo.h"
 #include "window/era_combo.h"
 #include "window/main.h"
@@ -44,22 +43,24 @@ ViewerHandle TForm1::ClipboardViewerHandle() const {
 
 void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   clipboardViewer_->PassOn(message);
-  const std::optional<std::string> copied = ReadClipboardEraText();
+  const std::optional<std::string> copied = ReadClipboardEraText(kEraNameCapacity);
   if (!copied) return;
-  for (const RNianHao& record : NianHaoList) {
-    if (record.NianHao.str() != *copied) continue;
-    const std::vector<std::string>& dynasties = cbbSelectDynasty->Items();
-    for (std::size_t i = 0; i < dynasties.size(); ++i) {
-      if (!DynastyItemMatches(dynasties[i], record.ChaoDai.str())) continue;
-      // Selecting by program is no change of the box: its handler is run here.
-      cbbSelectDynasty->setCurrentIndex(static_cast<int>(i));
-      cbbSelectDynastyChange();
+  // Selecting by program is no change of a box: each box's handler is run here.
+  for (const ClipboardStep& step :
+       ClipboardLookup(*copied, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items())) {
+    switch (step.kind) {
+      case ClipboardStep::Kind::kSelectDynasty:
+        cbbSelectDynasty->setCurrentIndex(static_cast<int>(step.index));
+        cbbSelectDynastyChange();
+        break;
+      case ClipboardStep::Kind::kSelectEra:
+        cbbSelectAnnals->setCurrentIndex(static_cast<int>(step.index));
+        cbbSelectAnnalsChange();
+        break;
+      case ClipboardStep::Kind::kShowWindow:
+        ShowForClipboard();
+        break;
     }
-    for (std::size_t j : EraItemsToSelect(cbbSelectAnnals->Items(), record)) {
-      cbbSelectAnnals->setCurrentIndex(static_cast<int>(j));
-      cbbSelectAnnalsChange();
-    }
-    ShowForClipboard();
   }
 }
 

@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "platform/error_box.h"
-#include "tables/records.h"
 #include "window/contact.h"
 #include "window/graphic_controls.h"
 #include "window/logo_transition.h"

@@ -45,5 +45,54 @@ TEST(EraItemsToSelect, OwnItemFirstPrefixOnlyWithoutIt) {
   EXPECT_EQ(EraItemsToSelect(items, empty), (std::vector<std::size_t>{0, 1, 2}));
 }
 
+RNianHao Era(std::string_view name, std::string_view dynasty) {
+  RNianHao r;
+  r.NianHao = G(name);
+  r.ChaoDai = G(dynasty);
+  return r;
+}
+
+// The steps replay what the two boxes' handlers would list: era items are looked up in the
+// list the last selected dynasty gives, not in the list before the copy.
+TEST(ClipboardLookup, SelectsDynastyThenEraThenShowsForEveryRecordOfTheName) {
+  using Kind = ClipboardStep::Kind;
+  const std::vector<std::string> dynasties(kDynastyItems.begin(), kDynastyItems.end());
+  const std::vector<RNianHao> list = {Era("建武", "东汉"), Era("建武中元", "东汉"),
+                                      Era("贞观", "唐朝"), Era("章武", "三国蜀"),
+                                      Era("贞观", "西夏"), Era("天授", "无此朝")};
+  const std::vector<std::string> before = {G("旧[某朝]"), G("天授[某朝]"), G("天授中[某朝]")};
+  struct Case {
+    std::string copied;
+    std::vector<ClipboardStep> want;
+  };
+  const std::vector<Case> cases = {
+      {"贞观",
+       {{Kind::kSelectDynasty, 8},
+        {Kind::kSelectEra, 0},
+        {Kind::kShowWindow},
+        {Kind::kSelectDynasty, 15},
+        {Kind::kSelectEra, 0},
+        {Kind::kShowWindow}}},
+      {"建武", {{Kind::kSelectDynasty, 1}, {Kind::kSelectEra, 0}, {Kind::kShowWindow}}},
+      {"章武", {{Kind::kSelectDynasty, 2}, {Kind::kSelectEra, 0}, {Kind::kShowWindow}}},
+      // No dynasty item matches: the era list before the copy is searched by the name.
+      {"天授", {{Kind::kSelectEra, 1}, {Kind::kSelectEra, 2}, {Kind::kShowWindow}}},
+      {"贞观三年", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClipboardLookup(G(c.copied), list, dynasties, before), c.want) << c.copied;
+  }
+}
+
+TEST(ClipboardLookup, AnEmptyDynastyMatchesEveryItemAndTheLastOneWins) {
+  const std::vector<std::string> dynasties(kDynastyItems.begin(), kDynastyItems.end());
+  const std::vector<ClipboardStep> steps =
+      ClipboardLookup(G("无朝"), {Era("无朝", "")}, dynasties, {});
+  ASSERT_EQ(steps.size(), dynasties.size() + 1);  // nothing lists the era: no era selected
+  EXPECT_EQ(steps[dynasties.size() - 1], (ClipboardStep{ClipboardStep::Kind::kSelectDynasty, 17}));
+  EXPECT_EQ(steps.back().kind, ClipboardStep::Kind::kShowWindow);
+}
+
 }  // namespace
 }  // namespace orrimel

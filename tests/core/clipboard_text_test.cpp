@@ -37,8 +37,14 @@ TEST(ClipboardEraText, GbkUpToTheFirstZeroOrNothingWhenNoEraNameCanBeIt) {
            Case{"lone surrogate", u"\xD800", std::nullopt},
        }) {
     const std::optional<std::string> want = c.want ? std::optional(G(*c.want)) : std::nullopt;
-    EXPECT_EQ(ClipboardEraText(c.copied), want) << c.what;
+    EXPECT_EQ(ClipboardEraText(c.copied, 16), want) << c.what;
   }
+}
+
+TEST(ClipboardEraText, TheLimitIsTheCallersInBytes) {
+  EXPECT_EQ(ClipboardEraText(u"贞观", 4), G("贞观"));
+  EXPECT_EQ(ClipboardEraText(u"贞观", 3), std::nullopt);
+  EXPECT_EQ(ClipboardEraText(u"abc", 2), std::nullopt);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/test_support.h"
-#include "lookup/era_state.h"
 #include "lookup/gbk_texts.h"
 
 namespace orrimel {
@@ -39,30 +38,30 @@ TEST(ChangeDynasty, ListsErasWhoseDynastyBeginsWithTheKeyInTableOrder) {
   const std::vector<RNianHao> list = {
       Era("建兴", "十六国前凉"), Era("贞观", "唐朝"), Era("元嘉", "南北朝宋"), Era("上元", "唐朝"),
       Era("上元", "唐朝"),       Era("建隆", "北宋"), Era("x", "宋")};
-  std::vector<std::string> items;
-  ASSERT_TRUE(ChangeDynasty(G("唐朝    (618--907)"), list, items));
-  EXPECT_EQ(DynastyKey, G("唐朝"));
-  EXPECT_EQ(items, (std::vector<std::string>{G("贞观[唐朝]"), G("上元[唐朝]"), G("上元[唐朝]")}));
-
-  ASSERT_TRUE(ChangeDynasty(G("十六国  (304--439)"), list, items));
-  EXPECT_EQ(items, std::vector<std::string>{G("建兴[十六国前凉]")});
-  ASSERT_TRUE(ChangeDynasty(G("南北    (420--577)"), list, items));
-  EXPECT_EQ(items, std::vector<std::string>{G("元嘉[南北朝宋]")});
-  ASSERT_TRUE(ChangeDynasty(G("宋"), list, items));  // typed text that begins no item
-  EXPECT_EQ(items, std::vector<std::string>{G("x[宋]")});
-  ASSERT_TRUE(ChangeDynasty(G("金国    (1115--1234)"), list, items));
-  EXPECT_TRUE(items.empty());
-
-  items = {"kept"};
-  EXPECT_FALSE(ChangeDynasty("", list, items));  // clearing the box changes nothing
-  EXPECT_EQ(items, std::vector<std::string>{"kept"});
-  EXPECT_EQ(DynastyKey, G("金国"));
+  struct Case {
+    std::string text, key;
+    std::vector<std::string> items;
+  };
+  const std::vector<Case> cases = {
+      {"唐朝    (618--907)", "唐朝", {"贞观[唐朝]", "上元[唐朝]", "上元[唐朝]"}},
+      {"十六国  (304--439)", "十六国", {"建兴[十六国前凉]"}},
+      {"南北    (420--577)", "南北", {"元嘉[南北朝宋]"}},
+      {"宋", "宋", {"x[宋]"}},  // typed text that begins no item
+      {"金国    (1115--1234)", "金国", {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DynastyChoice> choice = ChangeDynasty(G(c.text), list);
+    ASSERT_TRUE(choice) << c.text;
+    EXPECT_EQ(choice->DynastyKey, G(c.key));
+    std::vector<std::string> want;
+    for (const std::string& item : c.items) want.push_back(G(item));
+    EXPECT_EQ(choice->eraItems, want) << c.text;
+  }
+  EXPECT_FALSE(ChangeDynasty("", list));  // clearing the box changes nothing
 }
 
 TEST(ChangeDynasty, ShorterDynastyNeverMatches) {
-  std::vector<std::string> items;
-  ChangeDynasty(G("十六国  (304--439)"), {Era("a", "十六")}, items);
-  EXPECT_TRUE(items.empty());
+  EXPECT_TRUE(ChangeDynasty(G("十六国  (304--439)"), {Era("a", "十六")})->eraItems.empty());
 }
 
 TEST(DrawnEraText, StopsAtTheFirstBracketByte) {

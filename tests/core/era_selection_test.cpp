@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/test_support.h"
-#include "lookup/era_state.h"
 #include "lookup/int_conversion.h"
 
 namespace orrimel {
@@ -21,12 +20,7 @@ RNianHao Era(std::string_view name, std::string_view dynasty, std::string_view f
   return r;
 }
 
-class EraSelectionTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEraState(); }
-};
-
-TEST_F(EraSelectionTest, SplitsAtTheFirstBracket) {
+TEST(EraSelection, SplitsAtTheFirstBracket) {
   EXPECT_EQ(SplitEraItem(G("贞观[唐朝]")).EraName, G("贞观"));
   EXPECT_EQ(SplitEraItem(G("贞观[唐朝]")).DynastyName, G("唐朝"));
   EXPECT_EQ(SplitEraItem("a[b[c]").DynastyName, "b[c");
@@ -35,7 +29,7 @@ TEST_F(EraSelectionTest, SplitsAtTheFirstBracket) {
   EXPECT_EQ(SplitEraItem("[").DynastyName, "");
 }
 
-TEST_F(EraSelectionTest, ConvertsErasAndOffsets) {
+TEST(EraSelection, ConvertsErasAndOffsets) {
   struct Case {
     std::string from, to;
     std::int64_t offset;
@@ -60,52 +54,50 @@ TEST_F(EraSelectionTest, ConvertsErasAndOffsets) {
     SCOPED_TRACE(c.from + " to " + c.to);
     const EraChoice choice = SelectEra(G("贞观[唐朝]"), 0, {Era("贞观", "唐朝", c.from, c.to)});
     ASSERT_TRUE(choice.found);
+    EXPECT_FALSE(choice.error);
     EXPECT_EQ(choice.rangeLabel, c.range);
-    EXPECT_EQ(choice.maximum, EraSpan + 1);
+    EXPECT_EQ(choice.span, std::int64_t{choice.endYear} - choice.startYear);
+    EXPECT_EQ(choice.maximum, choice.span + 1);
     EXPECT_EQ(choice.yearLabel, G(c.first));
-    EXPECT_EQ(OffsetYearText(c.offset), G(c.atOffset));
+    EXPECT_EQ(OffsetYearText(c.offset, choice.startYear), G(c.atOffset));
   }
 }
 
-TEST_F(EraSelectionTest, BeforeAnyEraTheOffsetCountsFromYearZero) {
-  EXPECT_EQ(OffsetYearText(2), G("公元1年"));
+TEST(EraSelection, BeforeAnyEraTheOffsetCountsFromYearZero) {
+  EXPECT_EQ(OffsetYearText(2, 0), G("公元1年"));
 }
 
-TEST_F(EraSelectionTest, KthOfEqualItemsSelectsKthRecord) {
+TEST(EraSelection, KthOfEqualItemsSelectsKthRecord) {
   const std::vector<RNianHao> list = {Era("上元", "唐朝", "674", "676"),
                                       Era("贞观", "唐朝", "627", "649"),
                                       Era("上元", "唐朝", "760", "761")};
   EXPECT_EQ(SelectEra(G("上元[唐朝]"), 0, list).yearLabel, G("公元674年"));
-  EXPECT_EQ(SelectEra(G("上元[唐朝]"), 1, list).yearLabel, G("公元760年"));
-  EXPECT_EQ(EraEndYear, 761);
+  EXPECT_EQ(SelectEra(G("上元[唐朝]"), 1, list).endYear, 761);
   // More equal items than records (a split that no longer names its record): the first.
   EXPECT_EQ(SelectEra(G("上元[唐朝]"), 5, list).yearLabel, G("公元674年"));
 }
 
-TEST_F(EraSelectionTest, NoMatchingRecordKeepsTheEraState) {
-  SelectEra(G("贞观[唐朝]"), 0, {Era("贞观", "唐朝", "627", "649")});
-  EXPECT_FALSE(SelectEra(G("贞观[唐]"), 0, {Era("贞观", "唐朝", "1", "2")}).found);
-  EXPECT_FALSE(SelectEra(G("贞观唐朝]"), 0, {Era("贞观", "唐朝", "1", "2")}).found);
-  EXPECT_EQ(EraStartYear, 627);
-  EXPECT_EQ(EraEndYear, 649);
-  EXPECT_EQ(EraSpan, 22);
+TEST(EraSelection, NoMatchingRecordGivesNothingToShow) {
+  for (const std::string& item : {G("贞观[唐]"), G("贞观唐朝]")}) {
+    const EraChoice choice = SelectEra(item, 0, {Era("贞观", "唐朝", "1", "2")});
+    EXPECT_FALSE(choice.found);
+    EXPECT_FALSE(choice.error);
+  }
 }
 
-TEST_F(EraSelectionTest, BadYearTextsFailInTheirOrder) {
-  SelectEra(G("贞观[唐朝]"), 0, {Era("贞观", "唐朝", "627", "649")});
+// The start year converts first: a bad start gives no year; a bad end gives the start only.
+TEST(EraSelection, BadYearTextsFailInTheirOrder) {
+  const EraChoice badStart = SelectEra(G("开元[唐朝]"), 0, {Era("开元", "唐朝", "713 ", "741")});
+  ASSERT_TRUE(badStart.found);
+  ASSERT_TRUE(badStart.error);
+  EXPECT_STREQ(badStart.error->what(), "'713 ' is not a valid integer value");
+  EXPECT_FALSE(badStart.startConverted);
 
-  try {
-    SelectEra(G("开元[唐朝]"), 0, {Era("开元", "唐朝", "713 ", "741")});
-    FAIL() << "a trailing blank converted";
-  } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "'713 ' is not a valid integer value");
-  }
-  EXPECT_EQ(EraStartYear, 627);  // a bad start changes nothing
-
-  EXPECT_THROW(SelectEra(G("开元[唐朝]"), 0, {Era("开元", "唐朝", "713", "74l")}), EConvertError);
-  EXPECT_EQ(EraStartYear, 713);  // a bad end leaves only the start changed
-  EXPECT_EQ(EraEndYear, 649);
-  EXPECT_EQ(EraSpan, 22);
+  const EraChoice badEnd = SelectEra(G("开元[唐朝]"), 0, {Era("开元", "唐朝", "713", "74l")});
+  ASSERT_TRUE(badEnd.error);
+  EXPECT_STREQ(badEnd.error->what(), "'74l' is not a valid integer value");
+  EXPECT_TRUE(badEnd.startConverted);
+  EXPECT_EQ(badEnd.startYear, 713);
 }
 
 }  // namespace

@@ -21,14 +21,15 @@
 #include "lookup/dynasty_list.h"
 #include "lookup/emperor_lookup.h"
 #include "lookup/era_selection.h"
-#include "lookup/era_state.h"
 #include "lookup/gbk_texts.h"
 #include "lookup/int_conversion.h"
+#include "lookup/reference_tables.h"
 #include "platform/gbk_codec.h"
 #include "reference/literal_tag_text.h"
 #include "tables/gbk_tags.h"
 #include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
+#include "tables/tag_text_writer.h"
 
 namespace orrimel {
 namespace {
@@ -38,35 +39,13 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTang = kDynastyItems[8];  // 唐朝    (618--907)
 
-std::string Closing(std::string_view tag) { return "</" + std::string(tag.substr(1)); }
-
-std::string Field(std::string_view tag, std::string_view value) {
-  return std::string(tag) + std::string(value) + Closing(tag);
-}
-
 std::string EraItem(std::string_view name, std::string_view from, std::string_view to,
                     std::string_view dynasty = G("唐朝")) {
-  return "<ITEM>\r\n" + Field(kTagNianHao, name) + Field(kTagQiShiNian, from) +
-         Field(kTagJieShuNian, to) + Field(kTagChaoDai, dynasty) + "</ITEM>\r\n";
+  return ItemText<RNianHao>({name, from, to, dynasty}, {"", "\r\n"});
 }
 
 std::string EmperorItem(std::string_view name, std::string_view from, std::string_view to) {
-  return "<ITEM>\r\n" + Field(kTagDiWang, G("太宗")) + Field(kTagXingMing, name) +
-         Field(kTagChaoDai, G("唐朝")) + Field(kTagJiWeiYuanNian, from) +
-         Field(kTagTuiWeiMoNian, to) + Field(kTagDiWangJianJie, G("简介")) + "</ITEM>\r\n";
-}
-
-std::vector<std::string> Fields(const RNianHao& r) {
-  return {r.NianHao, r.ChaoDai, r.QiShiNian, r.JieShuNian};
-}
-std::vector<std::string> Fields(const RDiWang& r) {
-  return {r.DiWang, r.XingMing, r.ChaoDai, r.JiWeiYuanNian, r.TuiWeiMoNian, r.DiWangJianJie};
-}
-template <typename Record>
-std::vector<std::vector<std::string>> AllFields(const std::vector<Record>& list) {
-  std::vector<std::vector<std::string>> all;
-  for (const Record& r : list) all.push_back(Fields(r));
-  return all;
+  return ItemText<RDiWang>({G("太宗"), name, G("唐朝"), from, to, G("简介")}, {"", "\r\n"});
 }
 
 bool IsUtf8(std::string_view text) {
@@ -85,27 +64,17 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// The program-wide tables and era state are shared with every other test: start and end
-// each test with them empty.
 class HostileInput : public ::testing::Test {
  protected:
-  void SetUp() override { Clear(); }
-  void TearDown() override { Clear(); }
-  static void Clear() {
-    DiWangList.clear();
-    NianHaoList.clear();
-    WorkDir.clear();
-    ResetEraState();
-  }
-  // Loads both tables from the directory, in the order window creation does.
-  void Load() {
-    WorkDir = dir.str();
-    TReadXmlthread diwang("diwang"), nianhao("nianhao");
-    diwang.Execute();
-    nianhao.Execute();
-  }
+  // Loads both tables from the directory, as window creation does.
+  ReferenceTables Load() const { return LoadTables(dir.str()); }
   test::TempDir dir;
 };
+
+// The era items a dynasty lists.
+std::vector<std::string> ErasOf(std::string_view dynasty, const std::vector<RNianHao>& list) {
+  return ChangeDynasty(dynasty, list).value().eraItems;
+}
 
 // Random bytes of two kinds: uniform bytes, and a soup of the tables' own markers, tags
 // and year-like texts among stray GBK lead bytes and line breaks (now and then a zero
@@ -140,7 +109,7 @@ std::string RandomTable(std::uint32_t seed, bool soup) {
        {kTagNianHao, kTagChaoDai, kTagQiShiNian, kTagJieShuNian, kTagDiWang, kTagXingMing,
         kTagJiWeiYuanNian, kTagTuiWeiMoNian, kTagDiWangJianJie}) {
     tokens.emplace_back(tag);
-    tokens.push_back(Closing(tag));
+    tokens.push_back(ClosingTag(tag));
   }
   // Whole fields too, so that some items come out whole among the broken ones.
   for (const auto& [tag, value] :
@@ -148,7 +117,7 @@ std::string RandomTable(std::uint32_t seed, bool soup) {
         std::pair{kTagQiShiNian, std::string("627")}, std::pair{kTagJieShuNian, std::string("649")},
         std::pair{kTagJiWeiYuanNian, std::string("BC206")},
         std::pair{kTagTuiWeiMoNian, std::string("649")}})
-    tokens.push_back(Field(tag, value));
+    tokens.push_back(FieldText(tag, value));
   for (std::size_t n = pick(300); n > 0; --n) text += tokens[pick(tokens.size())];
   // Now and then a zero byte, which ends the table there.
   if (seed % 5 == 0) text.insert(pick(text.size() + 1), 1, '\0');
@@ -163,24 +132,31 @@ TEST_F(HostileInput, RandomBytesLoadAsTheLiteralReaderReadsThemAndNeverBreakALoo
                  << "seed " << seed << (soup ? " (tag soup)" : " (raw bytes)"));
     dir.Write("NianHao.xml", RandomTable(seed, soup));
     dir.Write("Diwang.xml", RandomTable(seed + 1000, soup));
-    Load();
-    EXPECT_EQ(AllFields(NianHaoList),
-              AllFields(reference::LiteralParseNianHao(ReadWholeFile(dir.str() + "/NianHao.xml"))));
-    EXPECT_EQ(AllFields(DiWangList),
-              AllFields(reference::LiteralParseDiWang(ReadWholeFile(dir.str() + "/Diwang.xml"))));
+    const ReferenceTables tables = Load();
+    EXPECT_EQ(tables.NianHaoList,
+              reference::LiteralParseNianHao(ReadWholeFile(dir.str() + "/NianHao.xml")));
+    EXPECT_EQ(tables.DiWangList,
+              reference::LiteralParseDiWang(ReadWholeFile(dir.str() + "/Diwang.xml")));
 
     // Every dynasty, every listed era, the emperor lookup and the display of every text:
     // a year text that is no integer may raise the conversion error, nothing else.
     for (std::string_view dynasty : kDynastyItems) {
-      std::vector<std::string> items;
-      ASSERT_TRUE(ChangeDynasty(dynasty, NianHaoList, items));
+      const std::vector<std::string> items = ErasOf(dynasty, tables.NianHaoList);
       listed += items.size();
+      // The era state as the window keeps it: a choice that finds no record keeps it.
+      std::int32_t start = 0, end = 0;
       for (const std::string& item : items) {
         EXPECT_TRUE(IsUtf8(GbkToUtf8(DrawnEraText(item))));
+        const EraChoice choice = SelectEra(item, 0, tables.NianHaoList);
+        if (choice.found && choice.startConverted) start = choice.startYear;
+        if (choice.error) continue;  // the handler ends with the error box
+        if (choice.found) {
+          ++converted;
+          end = choice.endYear;
+        }
         try {
-          converted += SelectEra(item, 0, NianHaoList).found;
-          const auto emperor = FindReigningEmperor(SplitEraItem(item).DynastyName, EraStartYear,
-                                                   EraEndYear, DiWangList);
+          const auto emperor =
+              FindReigningEmperor(SplitEraItem(item).DynastyName, start, end, tables.DiWangList);
           if (!emperor) continue;
           ++shown;
           for (const std::string& line : emperor->lines) EXPECT_TRUE(IsUtf8(GbkToUtf8(line)));
@@ -203,17 +179,16 @@ TEST_F(HostileInput, AnEraTableOf120000ItemsLoadsAndListsEveryItem) {
     text += EraItem("E" + std::to_string(i), year, year);
   }
   dir.Write("NianHao.xml", text);
-  Load();
-  ASSERT_EQ(NianHaoList.size(), kItems);
+  const ReferenceTables tables = Load();
+  ASSERT_EQ(tables.NianHaoList.size(), kItems);
 
-  std::vector<std::string> items;
-  ASSERT_TRUE(ChangeDynasty(kTang, NianHaoList, items));
+  const std::vector<std::string> items = ErasOf(kTang, tables.NianHaoList);
   ASSERT_EQ(items.size(), kItems);
   EXPECT_EQ(items.front(), "E0[" + G("唐朝") + "]");
   EXPECT_EQ(items.back(), "E119999[" + G("唐朝") + "]");
-  const EraChoice last = SelectEra(items.back(), 0, NianHaoList);
+  const EraChoice last = SelectEra(items.back(), 0, tables.NianHaoList);
   EXPECT_TRUE(last.found);
-  EXPECT_EQ(EraStartYear, 1999);
+  EXPECT_EQ(last.startYear, 1999);
 }
 
 // A year field keeps 6 bytes, so a longer text is cut before it is converted: no text in a
@@ -236,23 +211,23 @@ TEST_F(HostileInput, YearTextsAtThe32BitLimitsNeitherWrapNorOverflow) {
     table += EraItem("Y" + std::to_string(i), cases[i].from, cases[i].to);
   dir.Write("NianHao.xml", table);
   dir.Write("Diwang.xml", EmperorItem(G("李世民"), "BC2147483648", "4294967295"));
-  Load();
-  std::vector<std::string> items;
-  ASSERT_TRUE(ChangeDynasty(kTang, NianHaoList, items));
+  const ReferenceTables tables = Load();
+  const std::vector<std::string> items = ErasOf(kTang, tables.NianHaoList);
   ASSERT_EQ(items.size(), cases.size());
 
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.from + " .. " + c.to);
-    const EraChoice choice = SelectEra(items[i], 0, NianHaoList);
+    const EraChoice choice = SelectEra(items[i], 0, tables.NianHaoList);
     ASSERT_TRUE(choice.found);
-    EXPECT_EQ(EraStartYear, c.start);
-    EXPECT_EQ(EraEndYear, c.end);
+    EXPECT_FALSE(choice.error);
+    EXPECT_EQ(choice.startYear, c.start);
+    EXPECT_EQ(choice.endYear, c.end);
     EXPECT_EQ(choice.rangeLabel, c.range);
     EXPECT_EQ(choice.yearLabel, G(c.year));
   }
   // The reign "BC2147483648 .. 4294967295" is stored as "BC2147" .. "429496".
-  const auto emperor = FindReigningEmperor(G("唐朝"), -2147, 429496, DiWangList);
+  const auto emperor = FindReigningEmperor(G("唐朝"), -2147, 429496, tables.DiWangList);
   ASSERT_TRUE(emperor);
   EXPECT_EQ(emperor->lines.front(), G("    在位时间：公元前2147年 - 429496年"));
 
@@ -267,8 +242,7 @@ TEST_F(HostileInput, YearTextsAtThe32BitLimitsNeitherWrapNorOverflow) {
        {Offset{1048575, kMax, "公元2148532221年"}, Offset{-99999, kMin, "公元前2147583648年"},
         Offset{kMax, kMax, "公元4294967293年"}, Offset{kMin, kMin, "公元前4294967297年"},
         Offset{kMin, 1, "公元前2147483648年"}}) {
-    EraStartYear = o.start;
-    EXPECT_EQ(OffsetYearText(o.offset), G(o.year)) << o.start << " + " << o.offset;
+    EXPECT_EQ(OffsetYearText(o.offset, o.start), G(o.year)) << o.start << " + " << o.offset;
   }
 }
 
@@ -289,16 +263,16 @@ TEST_F(HostileInput, BrokenGbkInNamesDisplaysAsReplacementCharacters) {
   dir.Write("NianHao.xml", table);
   // The personal name keeps 20 bytes: "a" + ten characters loses the second byte of 罗.
   dir.Write("Diwang.xml", EmperorItem("a" + G("爱新觉罗玄烨爱新觉罗"), "626", "649"));
-  Load();
+  const ReferenceTables tables = Load();
 
-  std::vector<std::string> items;
-  ASSERT_TRUE(ChangeDynasty(kTang, NianHaoList, items));
+  const std::vector<std::string> items = ErasOf(kTang, tables.NianHaoList);
   ASSERT_EQ(items.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_EQ(GbkToUtf8(DrawnEraText(items[i])), cases[i].shown) << i;
 
-  SelectEra(items[0], 0, NianHaoList);
-  const auto emperor = FindReigningEmperor(G("唐朝"), EraStartYear, EraEndYear, DiWangList);
+  const EraChoice choice = SelectEra(items[0], 0, tables.NianHaoList);
+  const auto emperor =
+      FindReigningEmperor(G("唐朝"), choice.startYear, choice.endYear, tables.DiWangList);
   ASSERT_TRUE(emperor);
   EXPECT_EQ(GbkToUtf8(emperor->XingMing), "a爱新觉罗玄烨爱新觉\xef\xbf\xbd");
 }
@@ -317,9 +291,9 @@ TEST_F(HostileInput, ATableWithoutReadPermissionGivesAnEmptyTable) {
             (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
           std::_Exit(2);
         }
-        NianHaoList.assign(3, RNianHao{});  // left over from an earlier load: must be replaced
-        LoadNianHao(dir.str(), NianHaoList);
-        std::_Exit(NianHaoList.empty() ? 0 : 1);
+        std::vector<RNianHao> list(3);  // left over from an earlier load: must be replaced
+        LoadNianHao(dir.str(), list);
+        std::_Exit(list.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -343,8 +317,8 @@ TEST_F(HostileInput, ATableThatCannotBeReadGivesAnEmptyTableWithoutBlocking) {
     SCOPED_TRACE(c.name);
     fs::remove_all(table);
     c.make();
-    NianHaoList.assign(3, RNianHao{});  // left over from an earlier load: must be replaced
-    auto load = std::async(std::launch::async, [&] { LoadNianHao(dir.str(), NianHaoList); });
+    std::vector<RNianHao> list(3);  // left over from an earlier load: must be replaced
+    auto load = std::async(std::launch::async, [&] { LoadNianHao(dir.str(), list); });
     if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
       // Give a reader waiting on the FIFO its writer, so the test ends and reports.
       const int writer = ::open(table.c_str(), O_WRONLY | O_NONBLOCK);
@@ -353,10 +327,8 @@ TEST_F(HostileInput, ATableThatCannotBeReadGivesAnEmptyTableWithoutBlocking) {
       ADD_FAILURE() << "the load blocked";
     }
     load.get();
-    EXPECT_TRUE(NianHaoList.empty());
-    std::vector<std::string> items;
-    ASSERT_TRUE(ChangeDynasty(kTang, NianHaoList, items));
-    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(ErasOf(kTang, list).empty());
   }
 }
 

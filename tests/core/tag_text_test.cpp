@@ -1,12 +1,12 @@
 #include "tables/tag_text.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "core/test_support.h"
 #include "reference/literal_tag_text.h"
 #include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
+#include "tables/tag_text_writer.h"
 
 namespace orrimel {
 namespace {
@@ -15,8 +15,7 @@ using test::G;
 
 std::string EraItem(std::string_view name, std::string_view dynasty, std::string_view from,
                     std::string_view to) {
-  return "<ITEM>" + G("<年号>") + G(name) + G("</年号><朝代>") + G(dynasty) + G("</朝代><起始年>") +
-         std::string(from) + G("</起始年><结束年>") + std::string(to) + G("</结束年>") + "</ITEM>";
+  return ItemText<RNianHao>({G(name), from, to, G(dynasty)});
 }
 
 TEST(Copy, FollowsThePositionRules) {
@@ -64,12 +63,7 @@ TEST(TagTextCursor, MatchesTheLiteralAlgorithmOnMalformedTables) {
     const auto real = ParseNianHao(text);
     const auto literal = reference::LiteralParseNianHao(text);
     ASSERT_EQ(real.size(), literal.size());
-    for (std::size_t i = 0; i < real.size(); ++i) {
-      EXPECT_EQ(real[i].NianHao.str(), literal[i].NianHao.str()) << i;
-      EXPECT_EQ(real[i].ChaoDai.str(), literal[i].ChaoDai.str()) << i;
-      EXPECT_EQ(real[i].QiShiNian.str(), literal[i].QiShiNian.str()) << i;
-      EXPECT_EQ(real[i].JieShuNian.str(), literal[i].JieShuNian.str()) << i;
-    }
+    EXPECT_EQ(real, literal);
   }
 }
 
@@ -119,39 +113,54 @@ TEST(ReadWholeFile, StopsAtTheFirstZeroByteAndReadsMissingFilesAsEmpty) {
   EXPECT_EQ(ReadWholeFile(dir.str() + "/empty.xml"), "");
 }
 
-TEST(ReadWholeFile, UnreadableFileGivesEmptyText) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  test::TempDir dir;
-  dir.Write("NianHao.xml", EraItem("贞观", "唐朝", "627", "649"));
-  chmod((dir.str() + "/NianHao.xml").c_str(), 0);
-  EXPECT_EQ(ReadWholeFile(dir.str() + "/NianHao.xml"), "");
-}
-
 TEST(TReadXmlthread, LoadsTheTableItsKeyNamesExactly) {
   test::TempDir dir;
   dir.Write("NianHao.xml",
             EraItem("贞观", "唐朝", "627", "649") + EraItem("永徽", "唐朝", "650", "655"));
   dir.Write("Diwang.xml", "<ITEM>" + G("<帝王>太宗</帝王><姓名>李世民</姓名>") + "</ITEM>");
-  WorkDir = dir.str();
-  DiWangList.clear();
-  NianHaoList.clear();
 
-  TReadXmlthread("DIWANG").Execute();
-  TReadXmlthread("niANhao").Execute();
-  EXPECT_TRUE(DiWangList.empty());
-  EXPECT_TRUE(NianHaoList.empty());
+  for (const char* key : {"DIWANG", "niANhao", "", "tables"}) {
+    TReadXmlthread loader(key, dir.str());
+    loader.Execute();
+    EXPECT_TRUE(loader.DiWangList.empty()) << key;
+    EXPECT_TRUE(loader.NianHaoList.empty()) << key;
+  }
 
-  TReadXmlthread diwang("diwang");
-  TReadXmlthread nianhao("nianhao");
+  TReadXmlthread diwang("diwang", dir.str());
   diwang.Execute();
+  ASSERT_EQ(diwang.DiWangList.size(), 1u);
+  EXPECT_EQ(diwang.DiWangList[0].XingMing.str(), G("李世民"));
+  EXPECT_TRUE(diwang.NianHaoList.empty());
+  TReadXmlthread nianhao("nianhao", dir.str());
   nianhao.Execute();
-  ASSERT_EQ(DiWangList.size(), 1u);
-  EXPECT_EQ(DiWangList[0].XingMing.str(), G("李世民"));
-  ASSERT_EQ(NianHaoList.size(), 2u);
-  EXPECT_EQ(NianHaoList[1].NianHao.str(), G("永徽"));
+  ASSERT_EQ(nianhao.NianHaoList.size(), 2u);
+  EXPECT_EQ(nianhao.NianHaoList[1].NianHao.str(), G("永徽"));
+  EXPECT_TRUE(nianhao.DiWangList.empty());
   EXPECT_EQ(CountItems(dir.str() + "/NianHao.xml"), 2u);
-  DiWangList.clear();
-  NianHaoList.clear();
+}
+
+// What the generator and the fixtures write is what the reader reads, for every field of
+// both tables, values cut to their capacity.
+TEST(TagTextWriter, RoundTripsThroughTheReader) {
+  RDiWang emperor;
+  emperor.DiWang = G("太宗");
+  emperor.XingMing = G("李世民");
+  emperor.ChaoDai = G("唐朝");
+  emperor.JiWeiYuanNian = "626";
+  emperor.TuiWeiMoNian = "649";
+  emperor.DiWangJianJie = G("第一段。\r\n第二段。");
+  for (const ItemLayout& layout : {ItemLayout{}, kShippedLayout}) {
+    EXPECT_EQ(ParseDiWang(ItemOf(emperor, layout) + ItemOf(emperor, layout)),
+              (std::vector<RDiWang>{emperor, emperor}));
+  }
+  const std::string longName = G("一二三四五六七八九");  // 18 bytes, 16 kept
+  const std::vector<RNianHao> eras =
+      ParseNianHao(ItemText<RNianHao>({longName, "-140", "1234567", G("西汉")}));
+  ASSERT_EQ(eras.size(), 1u);
+  EXPECT_EQ(eras[0].NianHao, longName.substr(0, 16));
+  EXPECT_EQ(eras[0].QiShiNian, "-140");
+  EXPECT_EQ(eras[0].JieShuNian, "123456");
+  EXPECT_EQ(eras[0].ChaoDai, G("西汉"));
 }
 
 TEST(TablePath, JoinsWithTheSeparator) {

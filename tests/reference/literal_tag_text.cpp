@@ -1,6 +1,6 @@
 #include "reference/literal_tag_text.h"
 
-#include "tables/gbk_tags.h"
+#include "tables/table_schema.h"
 
 namespace orrimel::reference {
 
@@ -44,32 +44,24 @@ std::size_t LiteralCountItems(std::string text) {
   return count;
 }
 
-std::vector<RDiWang> LiteralParseDiWang(std::string text) {
-  std::vector<RDiWang> list(LiteralCountItems(text));
+namespace {
+template <class Record>
+std::vector<Record> LiteralParse(std::string text) {
+  std::vector<Record> list(LiteralCountItems(text));
   for (std::size_t a = 0; HasItem(text); ++a) {
-    RDiWang& r = list[a];
-    r.DiWang = Extract(text, kTagDiWang);
-    r.XingMing = Extract(text, kTagXingMing);
-    r.ChaoDai = Extract(text, kTagChaoDai);
-    r.JiWeiYuanNian = Extract(text, kTagJiWeiYuanNian);
-    r.TuiWeiMoNian = Extract(text, kTagTuiWeiMoNian);
-    r.DiWangJianJie = Extract(text, kTagDiWangJianJie);
+    for (const auto& field : FieldsOf<Record>()) field.store(list[a], Extract(text, field.tag));
     DeleteItem(text);
   }
   return list;
 }
+}  // namespace
+
+std::vector<RDiWang> LiteralParseDiWang(std::string text) {
+  return LiteralParse<RDiWang>(std::move(text));
+}
 
 std::vector<RNianHao> LiteralParseNianHao(std::string text) {
-  std::vector<RNianHao> list(LiteralCountItems(text));
-  for (std::size_t a = 0; HasItem(text); ++a) {
-    RNianHao& r = list[a];
-    r.NianHao = Extract(text, kTagNianHao);
-    r.ChaoDai = Extract(text, kTagChaoDai);
-    r.QiShiNian = Extract(text, kTagQiShiNian);
-    r.JieShuNian = Extract(text, kTagJieShuNian);
-    DeleteItem(text);
-  }
-  return list;
+  return LiteralParse<RNianHao>(std::move(text));
 }
 
 }  // namespace orrimel::reference

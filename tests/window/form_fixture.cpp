@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "tables/tag_text_writer.h"
 #include "window/display_text.h"
+#include "window/main.h"
 
 namespace orrimel::formtest {
 
@@ -18,16 +20,18 @@ std::string Gbk(const QString& text) {
   return *gbk;
 }
 
-namespace {
-
-QString Field(const QString& tag, const QString& value) {
-  return QStringLiteral("<%1>%2</%1>").arg(tag, value);
+void ResetEraState() {
+  DynastyKey.clear();
+  EraStartYear = 0;
+  EraEndYear = 0;
+  EraSpan = 0;
 }
 
-void WriteGbk(const QString& path, const QString& text) {
+namespace {
+
+void WriteTable(const QString& path, const std::string& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write fixture table");
-  const std::string bytes = Gbk(text);
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
@@ -35,23 +39,20 @@ void WriteGbk(const QString& path, const QString& text) {
 
 TableDir::TableDir(const std::vector<EraRow>& eras, const std::vector<EmperorRow>& emperors)
     : previous_(QDir::currentPath()) {
-  QString nianhao;
+  constexpr ItemLayout kOneLine{"", "\r\n"};
+  std::string nianhao;
   for (const EraRow& e : eras) {
-    nianhao += QStringLiteral("<ITEM>") + Field(QStringLiteral(u"年号"), e.name) +
-               Field(QStringLiteral(u"朝代"), e.dynasty) +
-               Field(QStringLiteral(u"起始年"), e.start) + Field(QStringLiteral(u"结束年"), e.end) +
-               QStringLiteral("</ITEM>\r\n");
+    nianhao +=
+        ItemText<RNianHao>({Gbk(e.name), Gbk(e.start), Gbk(e.end), Gbk(e.dynasty)}, kOneLine);
   }
-  QString diwang;
+  std::string diwang;
   for (const EmperorRow& e : emperors) {
-    diwang += QStringLiteral("<ITEM>") + Field(QStringLiteral(u"帝王"), e.title) +
-              Field(QStringLiteral(u"姓名"), e.name) + Field(QStringLiteral(u"朝代"), e.dynasty) +
-              Field(QStringLiteral(u"即位元年"), e.first) +
-              Field(QStringLiteral(u"退位末年"), e.last) +
-              Field(QStringLiteral(u"帝王简介"), e.biography) + QStringLiteral("</ITEM>\r\n");
+    diwang += ItemText<RDiWang>(
+        {Gbk(e.title), Gbk(e.name), Gbk(e.dynasty), Gbk(e.first), Gbk(e.last), Gbk(e.biography)},
+        kOneLine);
   }
-  WriteGbk(dir_.filePath(QStringLiteral("NianHao.xml")), nianhao);
-  WriteGbk(dir_.filePath(QStringLiteral("Diwang.xml")), diwang);
+  WriteTable(dir_.filePath(QStringLiteral("NianHao.xml")), nianhao);
+  WriteTable(dir_.filePath(QStringLiteral("Diwang.xml")), diwang);
   QDir::setCurrent(dir_.path());
 }
 

@@ -23,6 +23,9 @@ struct EmperorRow {
   QString title, name, dynasty, first, last, biography;  // "\r\n" in a biography breaks lines
 };
 
+// The chosen dynasty and era of the window unit back to their values at program start.
+void ResetEraState();
+
 // A fresh directory holding NianHao.xml and Diwang.xml, and the working directory while it
 // lives (the window reads its tables from the working directory).
 class TableDir {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "lookup/era_state.h"
 #include "platform/error_box.h"
 #include "window/dynasty_combo.h"
 #include "window/era_combo.h"
@@ -130,7 +129,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::init() {
-  orrimel::ResetEraState();
+  fx::ResetEraState();
   tables_ = std::make_unique<fx::TableDir>(kEras, kEmperors);
   form_ = std::make_unique<TForm1>();
 }
@@ -666,7 +665,7 @@ void MainWindowTest::fullStop() {
 // The window among the tables the build ships: 唐朝, 贞观, its third year.
 void MainWindowTest::bundledTablesAndScreenshot() {
   form_.reset();
-  orrimel::ResetEraState();
+  fx::ResetEraState();
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(QStringLiteral(ORRIMEL_DATA_DIR)));
   form_ = std::make_unique<TForm1>();

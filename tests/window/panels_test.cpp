@@ -13,7 +13,6 @@
 #include <QtWidgets/QApplication>
 
 #include "panels_support.h"
-#include "tables/records.h"
 #include "window/graphic_controls.h"
 #include "window/logo_transition.h"
 

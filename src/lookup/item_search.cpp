@@ -1,4 +1,4 @@
-#include "window/item_search.h"
+#include "lookup/item_search.h"
 
 namespace orrimel {
 
