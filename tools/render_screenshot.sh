@@ -15,7 +15,7 @@ if ! command -v import >/dev/null; then
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y imagemagick
 fi
-[ -f "$build/CMakeCache.txt" ] || cmake --preset default -G Ninja >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake --preset default >/dev/null
 cmake --build "$build" --target orrimel tables
 build=$(realpath "$build")
 

@@ -28,6 +28,8 @@
 #include "window/graphic_controls.h"
 #include "window/program_icon.h"
 #include "window/spin_edit.h"
+#include "window/upper_part.h"
+#include "window/value_text.h"
 #include "window/window_style.h"
 
 namespace orrimel {
@@ -39,19 +41,18 @@ std::string DynastyKey;
 std::int32_t EraStartYear = 0;
 std::int32_t EraEndYear = 0;
 std::int64_t EraSpan = 0;
-std::uint8_t PanelMode = 0;
-int LogoPhase = 0;
+TPanelMode PanelMode = TPanelMode::kNone;
+TLogoPhase LogoPhase{};
 int DragOriginX = 0;
 int DragOriginY = 0;
 
 namespace {
 
-template <class Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(left, top, width, height);
-  return control;
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 void Colour(QWidget* control, QColor ink, std::optional<QColor> paper) {
   QPalette palette = control->palette();
@@ -64,41 +65,89 @@ void Colour(QWidget* control, QColor ink, std::optional<QColor> paper) {
   control->setAutoFillBackground(paper.has_value());
 }
 
-// A label of fixed size; its text starts at its top left corner.
-QLabel* NewLabel(QWidget* form, const char* name, QRect at, const QString& text, int pixelHeight,
-                 QColor ink, std::optional<QColor> paper = std::nullopt) {
-  auto* label = Place(new QLabel(form), name, at.x(), at.y(), at.width(), at.height());
+// A label of fixed size; its text starts at its top left corner. One that shows a value beside
+// its caption is announced by the caption.
+QLabel* NewLabel(QWidget* form, const UpperControl& c) {
+  auto* label = c.kind == UpperKind::kLabel ? new QLabel(form) : new TValueText(form);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setText(text);
-  label->setFont(FontOf(kSongTi, pixelHeight));
-  Colour(label, ink, paper);
+  label->setText(Utf8(c.caption));
   return label;
 }
 
-// A static text: single black border, black on cream.
-QLabel* NewStaticText(QWidget* form, const char* name, QRect at) {
-  QLabel* text = NewLabel(form, name, at, QString(), 15, Qt::black, kCream);
-  text->setFrameStyle(QFrame::Box | QFrame::Plain);
-  text->setLineWidth(1);
-  return text;
-}
-
 // A flat picture button; it never takes the focus.
-QToolButton* NewSpeedButton(QWidget* form, const char* name, QRect at, const QString& picture,
-                            const QString& hint) {
-  auto* button = Place(new QToolButton(form), name, at.x(), at.y(), at.width(), at.height());
-  const QImage image = LoadPicture(picture);
+QToolButton* NewSpeedButton(QWidget* form, const UpperControl& c) {
+  auto* button = new QToolButton(form);
+  const QImage image = LoadPicture(Utf8(c.picture));
   button->setIcon(QIcon(QPixmap::fromImage(image)));
   button->setIconSize(image.size());
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setToolTip(hint);
   return button;
 }
 
-QFrame* NewPanel(QWidget* form, const char* name) {
-  return Place(new QFrame(form), name, 0, kCollapsedHeight, 353, 140);
+// One control of the upper part, made as its description says.
+QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
+  QWidget* control = nullptr;
+  switch (c.kind) {
+    case UpperKind::kImage: {
+      auto* image = new TImage(form);
+      image->SetPicture(LoadPicture(Utf8(c.picture)));
+      control = image;
+      break;
+    }
+    case UpperKind::kBevel:
+      control = new TBevel(form);
+      break;
+    case UpperKind::kLabel:
+    case UpperKind::kValueLabel:
+      control = NewLabel(form, c);
+      break;
+    case UpperKind::kStaticText: {
+      // Single black border.
+      QLabel* text = NewLabel(form, c);
+      text->setFrameStyle(QFrame::Box | QFrame::Plain);
+      text->setLineWidth(1);
+      control = text;
+      break;
+    }
+    case UpperKind::kSpeedButton:
+      control = NewSpeedButton(form, c);
+      break;
+    case UpperKind::kDynastyBox:
+      control = new TDynastyCombo(form);
+      break;
+    case UpperKind::kSpinEdit:
+      control = new TSpinEdit(form);
+      break;
+    case UpperKind::kEraBox:
+      control = new TEraCombo(form);
+      break;
+    case UpperKind::kPanel:
+      control = new QFrame(form);
+      break;
+    case UpperKind::kBitBtn:
+      control = new QPushButton(Utf8(c.caption), form);
+      break;
+  }
+  control->setObjectName(Utf8(c.name));
+  control->setGeometry(c.left, c.top, c.width, c.height);
+  if (c.face != UpperFace::kWindow) {
+    control->setFont(
+        FontOf(c.face == UpperFace::kSongTi ? kSongTi : kMicrosoftSansSerif, c.pixels));
+  }
+  if (c.ink) {
+    Colour(control, ColourOf(*c.ink),
+           c.paper ? std::optional<QColor>(ColourOf(*c.paper)) : std::nullopt);
+  }
+  if (!c.hint.empty()) control->setToolTip(Utf8(c.hint));
+  if (!c.accessibleName.empty()) control->setAccessibleName(Utf8(c.accessibleName));
+  return control;
+}
+
+template <class Control>
+Control* Child(const QWidget* form, const char* name) {
+  return form->findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace
@@ -127,64 +176,61 @@ void TForm1::CreateControls() {
   setPalette(face);
   setAutoFillBackground(true);
 
-  dragFilter_ = new DragFilter(
-      this,
-      [this](QWidget* control, Qt::MouseButton button, QPoint at) {
-        Guarded([&] { imgBGMouseDown(control, button, at); });
-      },
-      [this](QWidget* control, Qt::MouseButtons held, QPoint at) {
-        Guarded([&] { imgBGMouseMove(control, held, at); });
-      });
+  dragFilter_ =
+      new DragFilter(this, Handler(&TForm1::imgBGMouseDown), Handler(&TForm1::imgBGMouseMove));
 
-  // Windowless controls, in creation order.
-  imgBG = Place(new TImage(this), "imgBG", -9, 0, 362, 173);
-  imgBG->SetPicture(LoadPicture(QStringLiteral("background.jpg")));
-  Bevel2 = Place(new TBevel(this), "Bevel2", 6, 138, 199, 30);
-  Bevel1 = Place(new TBevel(this), "Bevel1", 6, 9, 341, 125);
-  Label1 = NewLabel(this, "Label1", {212, 83, 36, 18}, QStringLiteral(u"朝代"), 18, kYellow);
-  Label3 =
-      NewLabel(this, "Label3", {25, 3, 60, 15}, QStringLiteral("Orrimel"), 15, Qt::white, kMaroon);
-  Label4 = NewLabel(this, "Label4", {212, 55, 36, 18}, QStringLiteral(u"年数"), 18, kYellow);
-  Label5 = NewLabel(this, "Label5", {11, 145, 72, 18}, QStringLiteral(u"公元纪年"), 18, kYellow);
-  Label5->setToolTip(QStringLiteral(u"公元前以负号表示"));
-  SpeedButton1 = NewSpeedButton(this, "SpeedButton1", {318, 141, 29, 29},
-                                QStringLiteral("btn_exit.png"), QStringLiteral(u"退出"));
-  SpeedButton2 = NewSpeedButton(this, "SpeedButton2", {286, 141, 29, 29},
-                                QStringLiteral("btn_readme.png"), QStringLiteral(u"读我"));
-  Label6 = NewLabel(this, "Label6", {10, 110, 72, 18}, QStringLiteral(u"帝王姓名"), 18, kYellow);
-  Label7 = NewLabel(this, "Label7", {10, 83, 36, 18}, QStringLiteral(u"庙号"), 18, kYellow);
-  labelYearRange = NewLabel(this, "labelYearRange", {250, 57, 48, 15}, QString(), 15, kYellow);
-  Label12 = NewLabel(this, "Label12", {10, 26, 72, 18}, QStringLiteral(u"时间划分"), 18, kYellow);
-  Label14 = NewLabel(this, "Label14", {89, 145, 108, 16}, QString(), 15, kBlue, kCream);
-  Label2 = NewLabel(this, "Label2", {10, 55, 72, 18}, QStringLiteral(u"年号检索"), 18, kYellow);
-  SpeedButton3 = NewSpeedButton(this, "SpeedButton3", {253, 141, 30, 29},
-                                QStringLiteral("btn_minimize.png"), QStringLiteral(u"最小化"));
+  // The upper part, in creation order; windowed controls take the focus in the same order.
+  QWidget* previousWindowed = nullptr;
+  for (const UpperControl& description : kUpperPart) {
+    QWidget* control = NewUpperControl(this, description);
+    if (description.kind == UpperKind::kSpinEdit) {
+      WatchForDrag(static_cast<TSpinEdit*>(control)->Editor());  // its text, not its arrows
+    } else if (description.drag) {
+      WatchForDrag(control);
+    }
+    if (IsWindowed(description.kind)) {
+      if (previousWindowed) QWidget::setTabOrder(previousWindowed, control);
+      previousWindowed = control;
+    }
+  }
+  imgBG = Child<TImage>(this, "imgBG");
+  Bevel2 = Child<TBevel>(this, "Bevel2");
+  Bevel1 = Child<TBevel>(this, "Bevel1");
+  Label1 = Child<QLabel>(this, "Label1");
+  Label3 = Child<QLabel>(this, "Label3");
+  Label4 = Child<QLabel>(this, "Label4");
+  Label5 = Child<QLabel>(this, "Label5");
+  SpeedButton1 = Child<QToolButton>(this, "SpeedButton1");
+  SpeedButton2 = Child<QToolButton>(this, "SpeedButton2");
+  Label6 = Child<QLabel>(this, "Label6");
+  Label7 = Child<QLabel>(this, "Label7");
+  labelYearRange = Child<QLabel>(this, "labelYearRange");
+  Label12 = Child<QLabel>(this, "Label12");
+  Label14 = Child<QLabel>(this, "Label14");
+  Label2 = Child<QLabel>(this, "Label2");
+  SpeedButton3 = Child<QToolButton>(this, "SpeedButton3");
+  cbbSelectDynasty = Child<TDynastyCombo>(this, "cbbSelectDynasty");
+  SpinEdit1 = Child<TSpinEdit>(this, "SpinEdit1");
+  cbbSelectAnnals = Child<TEraCombo>(this, "cbbSelectAnnals");
+  StaticText1 = Child<QLabel>(this, "StaticText1");
+  StaticText2 = Child<QLabel>(this, "StaticText2");
+  PanelCopyRight = Child<QFrame>(this, "PanelCopyRight");
+  BitBtn1 = Child<QPushButton>(this, "BitBtn1");
+  PanelPreView = Child<QFrame>(this, "PanelPreView");
+  StaticText3 = Child<QLabel>(this, "StaticText3");
 
-  // Windowed controls, in creation order (above the windowless ones).
-  const QFont boxFont = FontOf(kMicrosoftSansSerif, 15);
-  cbbSelectDynasty = Place(new TDynastyCombo(this), "cbbSelectDynasty", 88, 22, 253, 26);
-  cbbSelectDynasty->setFont(boxFont);
-  Colour(cbbSelectDynasty, Qt::black, std::nullopt);
-  SpinEdit1 = Place(new TSpinEdit(this), "SpinEdit1", 298, 52, 43, 28);
-  SpinEdit1->setFont(boxFont);
-  Colour(SpinEdit1, Qt::black, std::nullopt);
   SpinEdit1->SetMinValue(1);
   SpinEdit1->SetMaxValue(61);
   SpinEdit1->SetValue(1);
-  cbbSelectAnnals = Place(new TEraCombo(this), "cbbSelectAnnals", 88, 52, 121, 24);
-  cbbSelectAnnals->setFont(boxFont);
-  Colour(cbbSelectAnnals, Qt::black, std::nullopt);
-  StaticText1 = NewStaticText(this, "StaticText1", {83, 108, 152, 20});
-  StaticText2 = NewStaticText(this, "StaticText2", {60, 82, 149, 20});
-  PanelCopyRight = NewPanel(this, "PanelCopyRight");
-  BitBtn1 =
-      Place(new QPushButton(QStringLiteral(u"帝王简要介绍"), this), "BitBtn1", 240, 107, 102, 24);
-  BitBtn1->setFont(FontOf(kSongTi, 15));
-  Colour(BitBtn1, Qt::black, std::nullopt);
-  PanelPreView = NewPanel(this, "PanelPreView");
-  StaticText3 = NewStaticText(this, "StaticText3", {252, 82, 90, 20});
+  // The text fields inside the boxes are announced by the boxes' captions too.
+  cbbSelectDynasty->lineEdit()->setAccessibleName(cbbSelectDynasty->accessibleName());
+  SpinEdit1->Editor()->setAccessibleName(SpinEdit1->accessibleName());
+  SpinEdit1->UpButton()->setAccessibleName(QStringLiteral(u"增加"));
+  SpinEdit1->DownButton()->setAccessibleName(QStringLiteral(u"减少"));
 
-  Memo1 = Place(new QPlainTextEdit(PanelPreView), "Memo1", 2, 2, 348, 136);
+  Memo1 = new QPlainTextEdit(PanelPreView);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(2, 2, 348, 136);
   Memo1->setReadOnly(true);
   Memo1->setFrameStyle(QFrame::NoFrame);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -192,52 +238,15 @@ void TForm1::CreateControls() {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setFont(FontOf(kSongTi, 15));
   Colour(Memo1, Qt::black, std::nullopt);
-
-  QWidget::setTabOrder(cbbSelectDynasty, SpinEdit1);
-  QWidget::setTabOrder(SpinEdit1, cbbSelectAnnals);
-  QWidget::setTabOrder(cbbSelectAnnals, StaticText1);
-  QWidget::setTabOrder(StaticText1, StaticText2);
-  QWidget::setTabOrder(StaticText2, PanelCopyRight);
-  QWidget::setTabOrder(PanelCopyRight, BitBtn1);
-  QWidget::setTabOrder(BitBtn1, PanelPreView);
-  QWidget::setTabOrder(PanelPreView, StaticText3);
-
-  const std::vector<QWidget*> dragControls = {imgBG,
-                                              Label1,
-                                              Label3,
-                                              Label4,
-                                              Label5,
-                                              Label6,
-                                              Label7,
-                                              Label12,
-                                              Label14,
-                                              Label2,
-                                              SpinEdit1->Editor(),
-                                              StaticText1,
-                                              StaticText2,
-                                              StaticText3};
-  for (QWidget* control : dragControls) WatchForDrag(control);
-
-  // Controls that show no text of their own are named for assistive technology.
-  const std::vector<QWidget*> unnamed = {
-      imgBG,        Bevel1,         Bevel2,           SpeedButton1,
-      SpeedButton2, SpeedButton3,   cbbSelectDynasty, cbbSelectAnnals,
-      SpinEdit1,    PanelCopyRight, PanelPreView,     Memo1};
-  for (QWidget* control : unnamed) control->setAccessibleName(control->objectName());
-  SpinEdit1->Editor()->setAccessibleName(SpinEdit1->objectName());
-  SpinEdit1->UpButton()->setAccessibleName(SpinEdit1->objectName() + QStringLiteral(" up"));
-  SpinEdit1->DownButton()->setAccessibleName(SpinEdit1->objectName() + QStringLiteral(" down"));
+  // The emperor's reign and biography: what the button that opens it reads.
+  Memo1->setAccessibleName(BitBtn1->text());
 
   connect(cbbSelectDynasty, &TDynastyCombo::Changed, this,
-          [this] { Guarded([this] { cbbSelectDynastyChange(); }); });
-  connect(cbbSelectAnnals, &TEraCombo::Picked, this,
-          [this] { Guarded([this] { cbbSelectAnnalsChange(); }); });
-  cbbSelectAnnals->SetDrawItem([this](QPainter& canvas, int index, const QRect& rect) {
-    Guarded([&] { cbbSelectAnnalsDrawItem(canvas, index, rect); });
-  });
-  connect(SpinEdit1, &TSpinEdit::Changed, this, [this] { Guarded([this] { SpinEdit1Change(); }); });
-  connect(SpeedButton1, &QToolButton::clicked, this,
-          [this] { Guarded([this] { SpeedButton1Click(); }); });
+          Handler(&TForm1::cbbSelectDynastyChange));
+  connect(cbbSelectAnnals, &TEraCombo::Picked, this, Handler(&TForm1::cbbSelectAnnalsChange));
+  cbbSelectAnnals->SetDrawItem(Handler(&TForm1::cbbSelectAnnalsDrawItem));
+  connect(SpinEdit1, &TSpinEdit::Changed, this, Handler(&TForm1::SpinEdit1Change));
+  connect(SpeedButton1, &QToolButton::clicked, this, Handler(&TForm1::SpeedButton1Click));
 }
 
 void TForm1::WatchForDrag(QWidget* control) { dragFilter_->Watch(control); }
@@ -246,8 +255,8 @@ void TForm1::FormCreate() {
   JoinClipboardChain();
 
   resize(kFormWidth, kCollapsedHeight);
-  LogoPhase = 1;
-  PanelMode = 0;
+  LogoPhase = TLogoPhase::kStart;
+  PanelMode = TPanelMode::kNone;
   WorkDir = std::filesystem::current_path().string();
   FillDynastyList();
   ReferenceTables tables = LoadTables(WorkDir);

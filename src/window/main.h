@@ -12,6 +12,7 @@
 #include "lookup/emperor_lookup.h"
 #include "lookup/reference_tables.h"
 #include "platform/clipboard_viewer_chain.h"
+#include "platform/error_box.h"
 
 class QAction;
 class QFrame;
@@ -50,9 +51,16 @@ extern std::int32_t EraEndYear;    // last year of the chosen era
 // EraEndYear - EraStartYear, held wide enough that no pair of 32-bit years overflows it.
 extern std::int64_t EraSpan;
 
-extern std::uint8_t PanelMode;  // 0 no lower panel, 1 about panel, 2 intro panel
-extern int LogoPhase;           // step of the logo transition
-extern int DragOriginX;         // where a drag began, in the pressed control's coordinates
+// Which lower panel shows.
+enum class TPanelMode : std::uint8_t { kNone = 0, kAbout = 1, kIntro = 2 };
+extern TPanelMode PanelMode;
+
+// The step of the logo transition: kStart when the window is created, then the picture the
+// latest tick of Timer1 changed the logo to (A and B alternate, B first).
+enum class TLogoPhase : int { kStart = 1, kPictureA = 11, kPictureB = 22 };
+extern TLogoPhase LogoPhase;
+
+extern int DragOriginX;  // where a drag began, in the pressed control's coordinates
 extern int DragOriginY;
 
 inline constexpr int kFormWidth = 351;
@@ -113,6 +121,13 @@ class TForm1 : public QWidget {
 
   // Makes a control move the window when dragged with the left button.
   void WatchForDrag(QWidget* control);
+
+  // The event handler `method` as the window wires it: run guarded, so that an error ends the
+  // handler and shows the error box. Takes the event's arguments, or none of them.
+  template <class... Args>
+  auto Handler(void (TForm1::*method)(Args...)) {
+    return [this, method](Args... args) { Guarded([&] { (this->*method)(args...); }); };
+  }
 
   // Lower panels, logo and tray
   // On PanelCopyRight, in creation order.

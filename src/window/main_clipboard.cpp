@@ -20,10 +20,8 @@ void TForm1::JoinClipboardChain() {
   // Each notice is dispatched like a window message: an error ends that notice's handler
   // and shows the error box, and whoever sent it goes on.
   clipboardViewer_ = std::make_unique<ClipboardViewer>(
-      DesktopClipboardChain(),
-      ClipboardViewer::Handlers{
-          [this](const ViewerMessage& message) { Guarded([&] { WMDrawClipboard(message); }); },
-          [this](const ViewerMessage& message) { Guarded([&] { WMChangeCBChain(message); }); }});
+      DesktopClipboardChain(), ClipboardViewer::Handlers{Handler(&TForm1::WMDrawClipboard),
+                                                         Handler(&TForm1::WMChangeCBChain)});
   // The notice sent on joining arrives now, before FNextViewer is stored and before the
   // dynasty box and the tables are filled: it selects nothing.
   clipboardViewer_->Join();

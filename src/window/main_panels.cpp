@@ -126,7 +126,7 @@ void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
 void TForm1::CreateLowerPanels() {
   const QImage logo_a = LoadPicture(QStringLiteral("logo_a.bmp"));
   const QImage logo_b = LoadPicture(QStringLiteral("logo_b.bmp"));
-  auto* mouse = new PanelMouse(this, [this] { Guarded([this] { PanelCopyRightDblClick(); }); });
+  auto* mouse = new PanelMouse(this, Handler(&TForm1::PanelCopyRightDblClick));
 
   DressPanel(PanelCopyRight);
   PanelCopyRight->setToolTip(kCloseHint);
@@ -182,12 +182,8 @@ void TForm1::CreateLowerPanels() {
         static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label13), Memo1->viewport()}) {
     mouse->Watch(control);
   }
-  mouse->Watch(Label11, [this] { Guarded([this] { Label11Click(); }); });
+  mouse->Watch(Label11, Handler(&TForm1::Label11Click));
   WatchForDrag(imgCP);
-  for (QWidget* control : {static_cast<QWidget*>(imgCP), static_cast<QWidget*>(Button1),
-                           static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2)}) {
-    control->setAccessibleName(control->objectName());
-  }
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -197,11 +193,10 @@ void TForm1::CreateLowerPanels() {
   connect(logoReveal, &LogoReveal::pictureChanged, imgCP,
           [this] { imgCP->SetPicture(logoReveal->picture()); });
 
-  connect(SpeedButton2, &QToolButton::clicked, this,
-          [this] { Guarded([this] { SpeedButton2Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
-  connect(Button1, &QToolButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  connect(SpeedButton2, &QToolButton::clicked, this, Handler(&TForm1::SpeedButton2Click));
+  connect(BitBtn1, &QPushButton::clicked, this, Handler(&TForm1::BitBtn1Click));
+  connect(Button1, &QToolButton::clicked, this, Handler(&TForm1::Button1Click));
+  connect(Timer1, &QTimer::timeout, this, Handler(&TForm1::Timer1Timer));
 
   CreateTrayMenu();
 }
@@ -216,37 +211,37 @@ void TForm1::EnableTimer1(bool enabled) {
 }
 
 void TForm1::SpeedButton2Click() {
-  if (PanelMode != 1) {
+  if (PanelMode != TPanelMode::kAbout) {
     PanelCopyRight->show();
     PanelPreView->hide();
     resize(width(), kExpandedHeight);
     EnableTimer1(true);
-    PanelMode = 1;
+    PanelMode = TPanelMode::kAbout;
   } else {
     resize(width(), kCollapsedHeight);
     EnableTimer1(false);
-    PanelMode = 0;
+    PanelMode = TPanelMode::kNone;
   }
 }
 
 void TForm1::BitBtn1Click() {
-  if (PanelMode != 2) {
+  if (PanelMode != TPanelMode::kIntro) {
     resize(width(), kExpandedHeight);
     PanelCopyRight->hide();
     PanelPreView->show();
     // Timer1 is left as it is: coming from the about panel, the hidden logo goes on changing.
-    PanelMode = 2;
+    PanelMode = TPanelMode::kIntro;
   } else {
     resize(width(), kCollapsedHeight);
     EnableTimer1(false);
-    PanelMode = 0;
+    PanelMode = TPanelMode::kNone;
   }
 }
 
 void TForm1::PanelCopyRightDblClick() {
   resize(width(), kCollapsedHeight);
   EnableTimer1(false);
-  PanelMode = 0;
+  PanelMode = TPanelMode::kNone;
 }
 
 void TForm1::Button1Click() {
@@ -259,11 +254,11 @@ void TForm1::Label11Click() {
 }
 
 void TForm1::Timer1Timer() {
-  if (LogoPhase == 22) {
-    LogoPhase = 11;
+  if (LogoPhase == TLogoPhase::kPictureB) {
+    LogoPhase = TLogoPhase::kPictureA;
     LogoTransition(Image1);
   } else {
-    LogoPhase = 22;
+    LogoPhase = TLogoPhase::kPictureB;
     LogoTransition(Image2);
   }
 }

@@ -15,12 +15,10 @@ void TForm1::CreateTrayMenu() {
   PopupMenu1 = trayIcon->PopupMenu1();
   N2 = trayIcon->N2();
   N1 = trayIcon->N1();
-  connect(N2, &QAction::triggered, this, [this] { Guarded([this] { N2Click(); }); });
-  connect(N1, &QAction::triggered, this, [this] { Guarded([this] { N1Click(); }); });
-  connect(trayIcon, &TrayIcon::showWindowRequested, this,
-          [this] { Guarded([this] { ShowFromTray(); }); });
-  connect(SpeedButton3, &QToolButton::clicked, this,
-          [this] { Guarded([this] { SpeedButton3Click(); }); });
+  connect(N2, &QAction::triggered, this, Handler(&TForm1::N2Click));
+  connect(N1, &QAction::triggered, this, Handler(&TForm1::N1Click));
+  connect(trayIcon, &TrayIcon::showWindowRequested, this, Handler(&TForm1::ShowFromTray));
+  connect(SpeedButton3, &QToolButton::clicked, this, Handler(&TForm1::SpeedButton3Click));
 }
 
 void TForm1::AddTrayIcon() { trayIcon->add(); }

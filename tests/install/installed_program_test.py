@@ -14,16 +14,9 @@ import configparser
 import os
 import subprocess
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-# The bindings mark the action-name call deprecated for a newer one this version lacks.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import outside_in as oi  # noqa: E402
 
 # The answer waited for is drawn within a few event-loop turns; the deadline only stops a
 # broken program from hanging the suite.
@@ -42,13 +35,7 @@ COPIED_ERAS = [
 
 
 def wait_for(what, probe):
-    end = time.monotonic() + DEADLINE_SECONDS
-    while time.monotonic() < end:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
+    return oi.wait_until(what, probe, DEADLINE_SECONDS)
 
 
 def notification_area_ready():
@@ -64,21 +51,6 @@ def desktop_entry(prefix):
     return parser["Desktop Entry"]
 
 
-def main_window(pid):
-    """The program's top-level window titled "Orrimel" (its tray icon has a window too)."""
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid)], capture_output=True, text=True)
-    for window in found.stdout.split():
-        name = subprocess.run(["xprop", "-id", window, "WM_NAME"], capture_output=True, text=True)
-        if name.stdout.strip().endswith('= "Orrimel"'):
-            return window
-    return None
-
-
-def is_mapped(window):
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
-    return "Map State: IsViewable" in info.stdout
-
-
 def tray_icon_docked(pid, window):
     """The icon's own window is mapped once the notification area has taken it in."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -86,60 +58,22 @@ def tray_icon_docked(pid, window):
     return any(other != window for other in found.stdout.split())
 
 
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find(app, name, role=None):
-    for node in walk(app):
-        if node.get_name() == name and (role is None or node.get_role() == role):
-            return node
-    return None
-
-
 def combo_text(combo):
     """The text of the box's edit field."""
-    for node in walk(combo):
-        if node.get_role() == Atspi.Role.TEXT:
-            return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+    for node in oi.walk(combo):
+        if node.get_role_name() == "text":
+            return oi.shown_text(node)
     return ""
 
 
 def combo_items(combo):
-    return [node.get_name() for node in walk(combo) if node.get_role() == Atspi.Role.LIST_ITEM]
+    return [node.get_name() for node in oi.walk(combo) if node.get_role_name() == "list item"]
 
 
-def press(node):
-    for i in range(Atspi.Action.get_n_actions(node)):
-        if Atspi.Action.get_action_name(node, i) == "Press":
-            Atspi.Action.do_action(node, i)
-            return
-    raise AssertionError(f"{node.get_name()} has no press action")
-
-
-def copy_to_clipboard(text):
-    """Makes an xclip process the owner of the clipboard, serving `text` until it is ended or
-    another owner takes over. It runs in the foreground (-quiet), so that no forked server
-    outlives the test holding its output open."""
-    server = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
-                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    server.stdin.write(text.encode("utf-8"))
-    server.stdin.close()
-    return server
+def year_shown(app, year):
+    """Whether the converted year, the field announced by its caption 公元纪年, shows year."""
+    return any("Text" in field.get_interfaces() and oi.shown_text(field) == year
+               for field in oi.find_all(app, "公元纪年", "label"))
 
 
 def main(prefix):
@@ -152,11 +86,11 @@ def main(prefix):
     wait_for("a notification area", notification_area_ready)
     proc = subprocess.Popen([program], cwd=workdir)
     try:
-        window = wait_for("the window to be created", lambda: main_window(proc.pid))
-        wait_for("the window to be mapped", lambda: is_mapped(window))
-        app = wait_for("the program on the accessibility bus", lambda: application(proc.pid))
+        window = wait_for("the window to be created", lambda: oi.x_window(proc.pid))
+        wait_for("the window to be mapped", lambda: oi.is_mapped(window))
+        app = wait_for("the program on the accessibility bus", lambda: oi.application(proc.pid))
 
-        dynasty = wait_for("the dynasty box", lambda: find(app, "cbbSelectDynasty"))
+        dynasty = wait_for("the dynasty box", lambda: oi.find(app, "时间划分", "combo box"))
         items = wait_for("the dynasty list", lambda: combo_items(dynasty))
         if len(items) != 18 or not items[0].startswith("西汉") or not items[-1].startswith("清朝"):
             failures.append(f"dynasty list is {items}")
@@ -165,11 +99,11 @@ def main(prefix):
             if hidden:
                 # Without an icon to come back through, the button minimises instead of hiding.
                 wait_for("the tray icon", lambda: tray_icon_docked(proc.pid, window))
-                press(wait_for("the minimise button", lambda: find(app, "SpeedButton3")))
-                wait_for("the window to be hidden", lambda: not is_mapped(window))
-            servers.append(copy_to_clipboard(era))
-            wait_for(f"the window to be shown for {era}", lambda: is_mapped(window))
-            wait_for(f"{first_year} for {era}", lambda: find(app, first_year, Atspi.Role.LABEL))
+                oi.press(wait_for("the minimise button", lambda: oi.find(app, "最小化", "push button")))
+                wait_for("the window to be hidden", lambda: not oi.is_mapped(window))
+            servers.append(oi.serve_clipboard(era))
+            wait_for(f"the window to be shown for {era}", lambda: oi.is_mapped(window))
+            wait_for(f"{first_year} for {era}", lambda: year_shown(app, first_year))
             shown = combo_text(dynasty)
             if not shown.startswith(group):
                 failures.append(f"{era}: the dynasty box shows '{shown}', not {group}")

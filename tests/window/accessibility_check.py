@@ -1,121 +1,177 @@
 #!/usr/bin/env python3
-"""The main window seen from outside, through the desktop's accessibility tree.
+"""The main window as a screen reader meets it, through the desktop's accessibility tree.
 
-Starts the program in a directory with the tables, finds its window on the accessibility bus
-and checks, by position, every control of the upper part: an accessible object of the right
-role, name and hint lies at the control's place in the window, and it is the topmost object at
-a point of the control (the window lists its children lowest first).
+Starts the program in a directory with the tables and finds its window on the accessibility
+bus. Every control of the upper part, as the window's description lists it, must be an object
+of the right role, accessible name and hint at the control's place in the window, and the
+topmost object at a point of the control that no later control covers (the window lists its
+children lowest first). Then the names a sighted user reads must be what is announced
+everywhere: the fields inside the boxes, the spin buttons, the lower panels' controls and the
+tray menu's items; no control may be announced by an internal name; the fields beside
+captions give their value as text.
 
-    accessibility_check.py PROGRAM WORKING_DIRECTORY
+    accessibility_check.py PROGRAM WORKING_DIRECTORY WINDOW_DESCRIPTION
 """
+import os
 import subprocess
 import sys
 import time
 
-import gi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import outside_in as oi  # noqa: E402
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+TRAY_READY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "tray-ready")
 
-SCREEN = Atspi.CoordType.SCREEN
+# The role each kind of control shows on the accessibility bus.
+ROLES = {"image": "filler", "bevel": "frame", "label": "label", "value label": "label",
+         "static text": "label", "speed button": "push button", "dynasty box": "combo box",
+         "spin edit": "filler", "era box": "combo box", "bit button": "push button"}
+# Windowed controls always lie above windowless ones.
+WINDOWLESS = {"image", "bevel", "label", "value label", "speed button"}
 
-# name ("" for a label that is still empty), role, place in the window, and a point of the
-# control where nothing else lies above it.
-CONTROLS = [
-    ("imgBG", "filler", (-9, 0, 362, 173), (3, 100)),
-    ("Bevel2", "frame", (6, 138, 199, 30), (200, 165)),
-    ("Bevel1", "frame", (6, 9, 341, 125), (100, 130)),
-    ("朝代", "label", (212, 83, 36, 18), None),
-    ("Orrimel", "label", (25, 3, 60, 15), None),
-    ("年数", "label", (212, 55, 36, 18), None),
-    ("公元纪年", "label", (11, 145, 72, 18), None),
-    ("SpeedButton1", "push button", (318, 141, 29, 29), None),
-    ("SpeedButton2", "push button", (286, 141, 29, 29), None),
-    ("帝王姓名", "label", (10, 110, 72, 18), None),
-    ("庙号", "label", (10, 83, 36, 18), None),
-    ("", "label", (250, 57, 48, 15), None),  # labelYearRange
-    ("时间划分", "label", (10, 26, 72, 18), None),
-    ("", "label", (89, 145, 108, 16), None),  # Label14
-    ("年号检索", "label", (10, 55, 72, 18), None),
-    ("SpeedButton3", "push button", (253, 141, 30, 29), None),
-    ("cbbSelectDynasty", "combo box", (88, 22, 253, 26), None),
-    ("SpinEdit1", "filler", (298, 52, 43, 28), None),
-    ("cbbSelectAnnals", "combo box", (88, 52, 121, 24), None),
-    ("", "label", (83, 108, 152, 20), None),  # StaticText1
-    ("", "label", (60, 82, 149, 20), None),  # StaticText2
-    ("帝王简要介绍", "push button", (240, 107, 102, 24), None),
-    ("", "label", (252, 82, 90, 20), None),  # StaticText3
-]
-HINTS = {"公元纪年": "公元前以负号表示", "SpeedButton1": "退出", "SpeedButton2": "读我",
-         "SpeedButton3": "最小化"}
+# Names inside the window that only the program's code uses.
+INTERNAL_NAMES = {"Form1", "Memo1", "imgCP", "Image1", "Image2", "Button1", "Label8", "Label9",
+                  "Label10", "Label11", "Label13", "UpButton", "DownButton", "PopupMenu1", "N1",
+                  "N2", "Timer1"}
 
 
-def extents(accessible):
-    e = accessible.get_extents(SCREEN)
-    return (e.x, e.y, e.width, e.height)
+def covers(rect, point):
+    x, y, w, h = rect
+    return x <= point[0] < x + w and y <= point[1] < y + h
 
 
-def find_window(pid, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is None or app.get_process_id() != pid:
-                continue
-            for j in range(app.get_child_count()):
-                window = app.get_child_at_index(j)
-                if window is not None and window.get_name() == "Orrimel":
-                    return window
-        time.sleep(0.2)
+def probe_point(control, above):
+    """A point of the control that none of the controls above it covers."""
+    x, y, w, h = control["place"]
+    for py in range(max(y, 0), y + h):
+        for px in range(max(x, 0), x + w):
+            if not any(covers(other["place"], (px, py)) for other in above):
+                return (px, py)
     return None
 
 
+def check_upper_part(window, upper, failures):
+    wx, wy, ww, wh = oi.extents(window)
+    found = [(c.get_name(), c.get_role_name(), oi.extents(c), c) for c in oi.children(window)]
+    checked = 0
+    for index, control in enumerate(upper):
+        if control["kind"] == "panel":  # below the collapsed window
+            continue
+        checked += 1
+        role = ROLES[control["kind"]]
+        name = control["accessibleName"] or control["caption"]
+        x, y, w, h = control["place"]
+        place = (wx + x, wy + y, w, h)
+        label = f"{control['name']} ({name or 'unnamed'} {role})"
+        matches = [c for (n, r, e, c) in found if (n, r, e) == (name, role, place)]
+        if not matches:
+            failures.append(f"{label}: no {role} named {name!r} at {(x, y, w, h)}")
+            continue
+        if matches[0].get_description() != control["hint"]:
+            failures.append(f"{label}: hint {matches[0].get_description()!r}, "
+                            f"expected {control['hint']!r}")
+        windowless = control["kind"] in WINDOWLESS
+        above = [other for later, other in enumerate(upper)
+                 if other["kind"] != "panel" and
+                 ((later > index and (other["kind"] in WINDOWLESS) == windowless) or
+                  (windowless and other["kind"] not in WINDOWLESS))]
+        point = probe_point(control, above)
+        if point is None:
+            failures.append(f"{label}: covered everywhere by later controls")
+            continue
+        at = (wx + point[0], wy + point[1])
+        seen = [(n, r, e) for (n, r, e, _) in found if covers(e, at)]
+        if not seen or seen[-1] != (name, role, place):
+            failures.append(f"{label}: at {point} lies {seen[-1][:2] if seen else None}")
+    return checked
+
+
+def check_names(window, failures):
+    """What a sighted user reads is announced inside the controls and on the lower panels."""
+    expected = [
+        ("时间划分", "text", "the dynasty box's text field"),
+        ("年数", "text", "the year-offset field"),
+        ("增加", "push button", "the up button of the year offset"),
+        ("减少", "push button", "the down button of the year offset"),
+        ("使用说明", "push button", "the about panel's instructions button"),
+        ("帝王简要介绍", "text", "the biography"),
+    ]
+    for name, role, what in expected:
+        if oi.find(window, name, role) is None:
+            failures.append(f"{what}: no {role} named {name!r}")
+    for node in oi.walk(window):
+        if node.get_name() in INTERNAL_NAMES or node.get_name().startswith(
+                ("SpeedButton", "StaticText", "cbb", "img", "Bevel", "Panel", "SpinEdit")):
+            failures.append(f"a {node.get_role_name()} is announced as {node.get_name()!r}")
+
+
+def check_value_fields(window, upper, failures):
+    """The fields beside captions are named by the caption and read out through their text."""
+    for control in upper:
+        if control["kind"] not in ("value label", "static text"):
+            continue
+        field = oi.child_at(window, "label", control["place"])
+        if field is None or "Text" not in field.get_interfaces():
+            failures.append(f"{control['accessibleName']}: its field offers no text")
+        elif oi.shown_text(field) != "":
+            failures.append(f"{control['accessibleName']}: shows {oi.shown_text(field)!r} "
+                            "before any era is chosen")
+
+
+def check_tray_menu(pid, window_x, failures):
+    """The tray menu, popped up with a right click on the icon, announces 还原 and 退出."""
+    if subprocess.run([TRAY_READY]).returncode != 0:
+        failures.append("no notification area to dock the icon in")
+        return
+    def icon():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        others = [w for w in found if w != window_x]
+        return others[0] if others else None
+    icon_window = oi.wait_for(icon, 20)
+    if not icon_window:
+        failures.append("the tray icon was not docked")
+        return
+    events = oi.Events("object:state-changed:showing")
+    subprocess.run(["xdotool", "mousemove", "--window", icon_window, "4", "4", "click", "3"],
+                   check=False)
+
+    def menu(seen):
+        return next((source for (_, source) in seen
+                     if source is not None and source.get_role_name() == "popup menu"), None)
+    popup = events.wait(menu, 20)
+    items = [c.get_name() for c in oi.children(popup)] if popup else None
+    if items != ["还原", "退出"]:
+        failures.append(f"tray menu items announced as {items!r}, expected ['还原', '退出']")
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
+
+
 def main():
-    program, workdir = sys.argv[1], sys.argv[2]
+    program, workdir, description_path = sys.argv[1], sys.argv[2], sys.argv[3]
+    upper = oi.window_description(description_path)["upperPart"]
     failures = []
     process = subprocess.Popen([program], cwd=workdir)
     try:
-        window = find_window(process.pid)
+        window = oi.wait_for(lambda: oi.main_window(process.pid), 30)
         if window is None:
             print("FAIL: no window named Orrimel on the accessibility bus")
             return 1
-        wx, wy, ww, wh = extents(window)
+        wx, wy, ww, wh = oi.extents(window)
         if (ww, wh) != (351, 173):
             failures.append(f"window size {ww}x{wh}, expected 351x173")
-        geometry = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                                  text=True, check=False).stdout.split()
-        if len(geometry) == 2:
-            sw, sh = int(geometry[0]), int(geometry[1])
-            centre = (max(0, (sw - 351) // 2), max(0, (sh - 173) // 2))
+        screen = oi.display_size()
+        if screen:
+            centre = (max(0, (screen[0] - 351) // 2), max(0, (screen[1] - 173) // 2))
             if (wx, wy) != centre:
                 failures.append(f"window at {(wx, wy)}, expected the centre {centre}")
-
-        children = [window.get_child_at_index(i) for i in range(window.get_child_count())]
-        found = [(c.get_name(), c.get_role_name(), extents(c), c) for c in children]
-        for name, role, (x, y, w, h), probe in CONTROLS:
-            place = (wx + x, wy + y, w, h)
-            matches = [c for (n, r, e, c) in found if (n, r, e) == (name, role, place)]
-            label = name or f"empty {role} at {(x, y)}"
-            if not matches:
-                failures.append(f"{label}: no {role} named {name!r} at {(x, y, w, h)}")
-                continue
-            hint = HINTS.get(name, "")
-            if matches[0].get_description() != hint:
-                failures.append(f"{label}: hint {matches[0].get_description()!r}, "
-                                f"expected {hint!r}")
-            # The window's children come in stacking order, the lowest first: the last one
-            # that holds a point is the one seen there.
-            px, py = probe if probe else (x + w // 2, y + h // 2)
-            above = [(n, r, e) for (n, r, e, _) in found
-                     if e[0] <= wx + px < e[0] + e[2] and e[1] <= wy + py < e[1] + e[3]]
-            if not above or above[-1] != (name, role, place):
-                seen = above[-1][:2] if above else None
-                failures.append(f"{label}: at {(px, py)} lies {seen}")
+        checked = check_upper_part(window, upper, failures)
+        check_names(window, failures)
+        check_value_fields(window, upper, failures)
+        check_tray_menu(process.pid, oi.x_window(process.pid), failures)
         for line in failures:
             print("FAIL:", line)
-        print(f"{len(CONTROLS) - len({f.split(':')[0] for f in failures})} of {len(CONTROLS)} "
-              "controls found in place")
+        print(f"{checked} controls of the upper part checked, {len(failures)} failures")
         return 1 if failures else 0
     finally:
         process.terminate()

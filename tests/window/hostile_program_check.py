@@ -7,7 +7,9 @@ reads what the window shows. Whatever it is given, the program must stay up, ans
 names it can answer, and leave its working directory as it found it; at the end its exit button
 must still end it.
 
-    hostile_program_check.py PROGRAM
+    hostile_program_check.py PROGRAM WINDOW_DESCRIPTION
+
+WINDOW_DESCRIPTION is the JSON describe_window writes: the tables' field tags come from it.
 """
 import os
 import random
@@ -19,12 +21,9 @@ import tempfile
 import time
 import zlib
 
-import gi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import outside_in as oi  # noqa: E402
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-SCREEN = Atspi.CoordType.SCREEN
 REPLACEMENT = "\ufffd"
 
 # Window-relative places of the controls read here.
@@ -38,34 +37,31 @@ def gbk(text):
     return text.encode("gbk")
 
 
-def closing(tag):
-    return b"</" + tag[1:]
+# The tables' field tags in item order (set by main from the window description).
+NIANHAO_TAGS = []
+DIWANG_TAGS = []
+
+
+def table(root, tags, rows):
+    """rows: one value (bytes) per tag, in the tags' order; laid out as the shipped tables are."""
+    out = [b'<?xml version="1.0" encoding="GBK"?>\r\n<' + root + b'>\r\n']
+    for row in rows:
+        out.append(b"<ITEM>\r\n")
+        for tag, value in zip(tags, row):
+            out.append(b"  <" + gbk(tag) + b">" + value + b"</" + gbk(tag) + b">\r\n")
+        out.append(b"</ITEM>\r\n")
+    out.append(b"</" + root + b">\r\n")
+    return b"".join(out)
 
 
 def era_table(rows):
-    """rows: (name, start, end, dynasty) as bytes; laid out as the shipped tables are."""
-    out = [b'<?xml version="1.0" encoding="GBK"?>\r\n<nianhao>\r\n']
-    for name, start, end, dynasty in rows:
-        out.append(b"<ITEM>\r\n")
-        for tag, value in ((gbk("<年号>"), name), (gbk("<起始年>"), start),
-                           (gbk("<结束年>"), end), (gbk("<朝代>"), dynasty)):
-            out.append(b"  " + tag + value + closing(tag) + b"\r\n")
-        out.append(b"</ITEM>\r\n")
-    out.append(b"</nianhao>\r\n")
-    return b"".join(out)
+    """rows: (name, start, end, dynasty) as bytes."""
+    return table(b"nianhao", NIANHAO_TAGS, rows)
 
 
 def emperor_table(rows):
     """rows: (title, name, dynasty, first, last, biography) as bytes."""
-    out = [b'<?xml version="1.0" encoding="GBK"?>\r\n<diwang>\r\n']
-    tags = [gbk(t) for t in ("<帝王>", "<姓名>", "<朝代>", "<即位元年>", "<退位末年>", "<帝王简介>")]
-    for row in rows:
-        out.append(b"<ITEM>\r\n")
-        for tag, value in zip(tags, row):
-            out.append(b"  " + tag + value + closing(tag) + b"\r\n")
-        out.append(b"</ITEM>\r\n")
-    out.append(b"</diwang>\r\n")
-    return b"".join(out)
+    return table(b"diwang", DIWANG_TAGS, rows)
 
 
 TANG = gbk("唐朝")
@@ -79,7 +75,7 @@ def random_table(seed, soup):
     rng = random.Random(seed)
     if not soup:
         return bytes(rng.randrange(256) for _ in range(rng.randrange(20000)))
-    tags = ["年号", "起始年", "结束年", "朝代", "帝王", "姓名", "即位元年", "退位末年", "帝王简介"]
+    tags = NIANHAO_TAGS + DIWANG_TAGS
     tokens = [b"<ITEM>", b"</ITEM>", b"\r\n", b"[", b"\xd5", b"\xff", b"627", b"-140", b"BC206",
               b"$FFFFF", b" 12", b"99999999", gbk("贞观"), TANG]
     tokens += [gbk(f"<{t}>") for t in tags] + [gbk(f"</{t}>") for t in tags]
@@ -111,21 +107,6 @@ def snapshot(root):
     return seen
 
 
-def copy(data, target="UTF8_STRING"):
-    """Makes xclip the owner of the CLIPBOARD selection, serving data as target."""
-    subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-i"], input=data,
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-
-
-def wait_for(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(0.1)
-
-
 class Program:
     """The program running in a working directory, and its window seen from outside."""
 
@@ -134,52 +115,22 @@ class Program:
         self.log = log
         with open(log, "wb") as out:
             self.process = subprocess.Popen([program], cwd=workdir, stdout=out, stderr=out)
-        self.app = None
-        self.window = wait_for(self._find_window, 60)
-
-    def _find_window(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is None or app.get_process_id() != self.process.pid:
-                continue
-            self.app = app
-            for j in range(app.get_child_count()):
-                window = app.get_child_at_index(j)
-                if window is not None and window.get_name() == "Orrimel":
-                    return window
-        return None
+        self.window = oi.wait_for(lambda: oi.main_window(self.process.pid), 60)
+        self.app = oi.application(self.process.pid)
 
     def alive(self):
         return self.process.poll() is None
 
-    def child_at(self, role, place):
-        e = self.window.get_extents(SCREEN)
-        want = (e.x + place[0], e.y + place[1], place[2], place[3])
-        for i in range(self.window.get_child_count()):
-            child = self.window.get_child_at_index(i)
-            c = child.get_extents(SCREEN) if child else None
-            if c and child.get_role_name() == role and (c.x, c.y, c.width, c.height) == want:
-                return child
-        return None
-
     def label(self, place):
-        child = self.child_at("label", place)
-        return child.get_name() if child else None
+        """What the label or field at place shows."""
+        child = oi.child_at(self.window, "label", place)
+        return oi.shown_text(child) if child else None
 
     def named(self, role, name):
-        for i in range(self.window.get_child_count()):
-            child = self.window.get_child_at_index(i)
-            if child and child.get_role_name() == role and child.get_name() == name:
-                return child
-            for k in range(child.get_child_count() if child else 0):
-                inner = child.get_child_at_index(k)
-                if inner and inner.get_role_name() == role and inner.get_name() == name:
-                    return inner
-        return None
+        return oi.find(self.window, name, role, depth=3)
 
     def era_list(self):
-        box = self.child_at("combo box", ERA_BOX)
+        box = oi.child_at(self.window, "combo box", ERA_BOX)
         return box.get_child_at_index(0) if box is not None and box.get_child_count() else None
 
     def era_count(self):
@@ -192,33 +143,26 @@ class Program:
         return [listed.get_child_at_index(i).get_name() for i in range(count)]
 
     def memo(self):
-        field = self.named("text", "Memo1")
-        return Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field)) if field else None
+        field = self.named("text", "帝王简要介绍")
+        return oi.shown_text(field) if field else None
 
     def message_boxes(self):
         """The program's other top-level windows: its error boxes."""
-        boxes = []
-        for j in range(self.app.get_child_count() if self.app else 0):
-            window = self.app.get_child_at_index(j)
-            if window is not None and window.get_name() != "Orrimel":
-                boxes.append(window)
-        return boxes
+        return [w for w in (oi.top_windows(self.app) if self.app else [])
+                if w.get_name() != oi.WINDOW_TITLE]
 
     def close_message_boxes(self):
         """Presses OK on every open box; returns how many there were."""
         count = 0
         for box in self.message_boxes():
-            button = find_descendant(box, "push button", "OK")
+            button = oi.find(box, "OK", "push button", depth=4)
             if button is not None:
                 button.do_action(0)
                 count += 1
         return count
 
     def visible(self):
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                str(self.process.pid), "--name", "^Orrimel$"],
-                               capture_output=True, text=True, check=False)
-        return bool(found.stdout.strip())
+        return oi.is_visible(self.process.pid)
 
     def press(self, button_name):
         button = self.named("push button", button_name)
@@ -229,12 +173,12 @@ class Program:
 
     def set_offset(self, text):
         """Puts a text into the year-offset field as a paste would."""
-        field = self.named("text", "SpinEdit1")
-        return field is not None and Atspi.EditableText.set_text_contents(field, text)
+        field = self.named("text", "年数")
+        return field is not None and oi.Atspi.EditableText.set_text_contents(field, text)
 
     def end(self):
         """Ends the program with its exit button; kills it if that does not work."""
-        ended = self.alive() and self.press("SpeedButton1")
+        ended = self.alive() and self.press("退出")
         try:
             self.process.wait(timeout=20 if ended else 0.1)
         except subprocess.TimeoutExpired:
@@ -255,20 +199,6 @@ def box_text(box, depth=4):
             if depth > 0:
                 names.append(box_text(child, depth - 1))
     return " ".join(names)
-
-
-def find_descendant(accessible, role, name, depth=4):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is None:
-            continue
-        if child.get_role_name() == role and child.get_name().replace("&", "") == name:
-            return child
-        if depth > 0:
-            found = find_descendant(child, role, name, depth - 1)
-            if found is not None:
-                return found
-    return None
 
 
 class Case:
@@ -298,8 +228,8 @@ class Case:
 
     def answer(self, era, year):
         """Copies an era name and waits until the year label shows year."""
-        copy(era.encode())
-        got = wait_for(lambda: self.program.label(LABEL14) == year, 60)
+        oi.copy(era.encode())
+        got = oi.wait_for(lambda: self.program.label(LABEL14) == year, 60)
         return self.check(got, f"copying {era}: year label {self.program.label(LABEL14)!r}, "
                                f"expected {year!r}")
 
@@ -342,7 +272,7 @@ def run_cases(program, scratch):
             if case.program.window is not None:
                 closed = 0
                 for era in ("贞观", "永徽"):
-                    copy(era.encode())
+                    oi.copy(era.encode())
                     time.sleep(0.5)
                     while count := case.program.close_message_boxes():
                         closed += count
@@ -372,8 +302,8 @@ def run_cases(program, scratch):
                                                      b"4294967295", b"")]))})
     if case.program.window is not None:
         # A year text that is no number: its error box, and the program goes on.
-        copy(b"Bad")
-        boxes = wait_for(case.program.message_boxes, 30)
+        oi.copy(b"Bad")
+        boxes = oi.wait_for(case.program.message_boxes, 30)
         said = [box_text(box) for box in boxes or []]
         case.check(any("'6z27' is not a valid integer value." in text for text in said),
                    f"no conversion error box for 6z27: {said!r}")
@@ -384,7 +314,7 @@ def run_cases(program, scratch):
         for offset, year in (("2147483647", "公元2148532221年"), ("-2147483648", "公元前2146435074年"),
                              ("99999999999", "公元1048575年")):
             case.check(case.program.set_offset(offset), f"cannot put {offset} into the offset field")
-            shown = wait_for(lambda: case.program.label(LABEL14) == year, 30)
+            shown = oi.wait_for(lambda: case.program.label(LABEL14) == year, 30)
             case.check(shown, f"offset {offset}: year label {case.program.label(LABEL14)!r}, "
                               f"expected {year!r}")
     results.append(case.finish())
@@ -428,7 +358,7 @@ def run_cases(program, scratch):
                     {"NianHao.xml": make, "Diwang.xml": write(emperor_table(GOOD_EMPERORS))})
         if case.program.window is not None:
             case.expect(case.program.message_boxes(), [], "message boxes")
-            copy("贞观".encode())
+            oi.copy("贞观".encode())
             time.sleep(1)
             case.expect(case.program.label(LABEL14), "", "year label")
         results.append(case.finish())
@@ -449,14 +379,14 @@ def run_cases(program, scratch):
                 {"NianHao.xml": write(era_table(GOOD_ERAS)),
                  "Diwang.xml": write(emperor_table(GOOD_EMPERORS))})
     if case.program.window is not None:
-        case.check(case.program.press("SpeedButton3"), "no minimise button")
-        case.check(wait_for(lambda: not case.program.visible(), 20), "the window did not hide")
+        case.check(case.program.press("最小化"), "no minimise button")
+        case.check(oi.wait_for(lambda: not case.program.visible(), 20), "the window did not hide")
         with open(big, "rb") as text:
-            copy(text.read())
-        copy(png(4000, 4000), "image/png")
+            oi.copy(text.read())
+        oi.copy(png(4000, 4000), "image/png")
         case.check(case.program.alive(), "the program ended on the large clipboard contents")
         case.answer("永徽", "公元650年")
-        case.check(wait_for(case.program.visible, 20), "the era name did not show the window")
+        case.check(oi.wait_for(case.program.visible, 20), "the era name did not show the window")
         case.expect(case.program.label(STATIC_TEXT1), "李治", "personal name")
     results.append(case.finish())
     return results
@@ -464,6 +394,9 @@ def run_cases(program, scratch):
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    description = oi.window_description(sys.argv[2])
+    NIANHAO_TAGS.extend(description["nianhaoTags"])
+    DIWANG_TAGS.extend(description["diwangTags"])
     with tempfile.TemporaryDirectory(prefix="orrimel-hostile-scratch-") as scratch:
         results = run_cases(program, scratch)
     print(f"{sum(results)} of {len(results)} cases passed")

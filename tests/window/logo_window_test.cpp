@@ -49,7 +49,7 @@ class LogoWindowTest : public QObject {
     const QImage b = form_->Image2->Picture();
     QVERIFY(a != b);
     QCOMPARE(form_->imgCP->Picture(), a);
-    QCOMPARE(orrimel::LogoPhase, 1);
+    QCOMPARE(int(orrimel::LogoPhase), 1);
     const struct {
       int phase;
       const QImage& shown;
@@ -57,7 +57,7 @@ class LogoWindowTest : public QObject {
     } ticks[] = {{22, b, a}, {11, a, b}, {22, b, a}};
     for (const auto& tick : ticks) {
       form_->Timer1Timer();
-      QCOMPARE(orrimel::LogoPhase, tick.phase);
+      QCOMPARE(int(orrimel::LogoPhase), tick.phase);
       QVERIFY(form_->logoReveal->running());
       QTRY_VERIFY_WITH_TIMEOUT(form_->logoReveal->stepsDone() >= 20, 10000);
       if (form_->logoReveal->running()) {
@@ -75,19 +75,19 @@ class LogoWindowTest : public QObject {
   void timerDrivesLogoWhileAboutWasOpened() {
     form_->Timer1->setInterval(50);
     QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(orrimel::LogoPhase, 22, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 22, 10000);
     QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(orrimel::LogoPhase, 11, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(orrimel::LogoPhase, 22, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 11, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 22, 10000);
     QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);  // panel closed
     QVERIFY(!form_->Timer1->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!form_->logoReveal->running(), 10000);
     const QImage kept = form_->imgCP->Picture();
-    const int phase = orrimel::LogoPhase;
+    const int phase = int(orrimel::LogoPhase);
     QTest::qWait(300);  // six periods: no tick comes any more
     QVERIFY(!form_->logoReveal->running());
     QCOMPARE(form_->imgCP->Picture(), kept);
-    QCOMPARE(orrimel::LogoPhase, phase);
+    QCOMPARE(int(orrimel::LogoPhase), phase);
     QCOMPARE(kept, phase == 22 ? form_->Image2->Picture() : form_->Image1->Picture());
   }
 

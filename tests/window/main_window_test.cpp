@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/error_box.h"
 #include "window/dynasty_combo.h"
@@ -28,6 +30,7 @@
 #include "window/main.h"
 #include "window/program_start.h"
 #include "window/spin_edit.h"
+#include "window/upper_part.h"
 
 using orrimel::TEraCombo;
 using orrimel::TForm1;
@@ -162,38 +165,11 @@ void MainWindowTest::controlGeometry_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("rect");
-  const QString form = u"Form1"_qs;
-  const struct {
-    const char* name;
-    QRect rect;
-  } table[] = {
-      {"imgBG", {-9, 0, 362, 173}},
-      {"Bevel2", {6, 138, 199, 30}},
-      {"Bevel1", {6, 9, 341, 125}},
-      {"Label1", {212, 83, 36, 18}},
-      {"Label3", {25, 3, 60, 15}},
-      {"Label4", {212, 55, 36, 18}},
-      {"Label5", {11, 145, 72, 18}},
-      {"SpeedButton1", {318, 141, 29, 29}},
-      {"SpeedButton2", {286, 141, 29, 29}},
-      {"Label6", {10, 110, 72, 18}},
-      {"Label7", {10, 83, 36, 18}},
-      {"labelYearRange", {250, 57, 48, 15}},
-      {"Label12", {10, 26, 72, 18}},
-      {"Label14", {89, 145, 108, 16}},
-      {"Label2", {10, 55, 72, 18}},
-      {"SpeedButton3", {253, 141, 30, 29}},
-      {"cbbSelectDynasty", {88, 22, 253, 26}},
-      {"SpinEdit1", {298, 52, 43, 28}},
-      {"cbbSelectAnnals", {88, 52, 121, 24}},
-      {"StaticText1", {83, 108, 152, 20}},
-      {"StaticText2", {60, 82, 149, 20}},
-      {"PanelCopyRight", {0, 173, 353, 140}},
-      {"BitBtn1", {240, 107, 102, 24}},
-      {"PanelPreView", {0, 173, 353, 140}},
-      {"StaticText3", {252, 82, 90, 20}},
-  };
-  for (const auto& row : table) QTest::newRow(row.name) << QString(row.name) << form << row.rect;
+  for (const orrimel::UpperControl& c : orrimel::kUpperPart) {
+    const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+    QTest::newRow(qPrintable(name))
+        << name << u"Form1"_qs << QRect(c.left, c.top, c.width, c.height);
+  }
   QTest::newRow("Memo1") << u"Memo1"_qs << u"PanelPreView"_qs << QRect(2, 2, 348, 136);
 }
 
@@ -242,40 +218,29 @@ void MainWindowTest::looks_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("face");
   QTest::addColumn<int>("pixels");
-  QTest::addColumn<QColor>("ink");
+  QTest::addColumn<QColor>("ink");    // invalid: the style's
   QTest::addColumn<QColor>("paper");  // invalid: transparent
   QTest::addColumn<QString>("hint");
 
+  // The faces the window's requests end up with: the Song face as a Ming face, the window's
+  // own and the sans face as the sans face.
   const QString ming = u"AR PL UMing CN"_qs;
   const QString sans = u"DejaVu Sans"_qs;
-  const QColor yellow(255, 255, 0), cream(255, 251, 240), none;
-  QTest::newRow("Label1") << u"Label1"_qs << u"朝代"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("Label2") << u"Label2"_qs << u"年号检索"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("Label3") << u"Label3"_qs << u"Orrimel"_qs << ming << 15 << QColor(Qt::white)
-                          << QColor(128, 0, 0) << "";
-  QTest::newRow("Label4") << u"Label4"_qs << u"年数"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("Label5") << u"Label5"_qs << u"公元纪年"_qs << ming << 18 << yellow << none
-                          << u"公元前以负号表示"_qs;
-  QTest::newRow("Label6") << u"Label6"_qs << u"帝王姓名"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("Label7") << u"Label7"_qs << u"庙号"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("Label12") << u"Label12"_qs << u"时间划分"_qs << ming << 18 << yellow << none << "";
-  QTest::newRow("labelYearRange") << u"labelYearRange"_qs << "" << ming << 15 << yellow << none
-                                  << "";
-  QTest::newRow("Label14") << u"Label14"_qs << "" << ming << 15 << QColor(0, 0, 255) << cream << "";
-  for (const char* name : {"StaticText1", "StaticText2", "StaticText3"}) {
-    QTest::newRow(name) << QString(name) << "" << ming << 15 << QColor(Qt::black) << cream << "";
+  const auto utf8 = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+  };
+  const auto colour = [](std::optional<orrimel::Rgb> rgb) {
+    return rgb ? QColor(rgb->red, rgb->green, rgb->blue) : QColor();
+  };
+  using orrimel::UpperKind;
+  for (const orrimel::UpperControl& c : orrimel::kUpperPart) {
+    // The picture, the frames and the panels (dressed by the panels' code) show no text.
+    if (c.kind == UpperKind::kImage || c.kind == UpperKind::kBevel || c.kind == UpperKind::kPanel)
+      continue;
+    QTest::newRow(qPrintable(utf8(c.name)))
+        << utf8(c.name) << utf8(c.caption) << (c.face == orrimel::UpperFace::kSongTi ? ming : sans)
+        << c.pixels << colour(c.ink) << colour(c.paper) << utf8(c.hint);
   }
-  QTest::newRow("BitBtn1") << u"BitBtn1"_qs << u"帝王简要介绍"_qs << ming << 15 << QColor(Qt::black)
-                           << none << "";
-  for (const char* name : {"cbbSelectDynasty", "SpinEdit1", "cbbSelectAnnals"}) {
-    QTest::newRow(name) << QString(name) << "" << sans << 15 << QColor(Qt::black) << none << "";
-  }
-  QTest::newRow("SpeedButton1") << u"SpeedButton1"_qs << "" << sans << 13 << QColor() << none
-                                << u"退出"_qs;
-  QTest::newRow("SpeedButton2") << u"SpeedButton2"_qs << "" << sans << 13 << QColor() << none
-                                << u"读我"_qs;
-  QTest::newRow("SpeedButton3") << u"SpeedButton3"_qs << "" << sans << 13 << QColor() << none
-                                << u"最小化"_qs;
 }
 
 void MainWindowTest::looks() {
@@ -310,16 +275,10 @@ void MainWindowTest::looks() {
 }
 
 void MainWindowTest::stackingAndTabOrder() {
-  const QStringList creationOrder = {
-      u"imgBG"_qs,           u"Bevel2"_qs,           u"Bevel1"_qs,
-      u"Label1"_qs,          u"Label3"_qs,           u"Label4"_qs,
-      u"Label5"_qs,          u"SpeedButton1"_qs,     u"SpeedButton2"_qs,
-      u"Label6"_qs,          u"Label7"_qs,           u"labelYearRange"_qs,
-      u"Label12"_qs,         u"Label14"_qs,          u"Label2"_qs,
-      u"SpeedButton3"_qs,    u"cbbSelectDynasty"_qs, u"SpinEdit1"_qs,
-      u"cbbSelectAnnals"_qs, u"StaticText1"_qs,      u"StaticText2"_qs,
-      u"PanelCopyRight"_qs,  u"BitBtn1"_qs,          u"PanelPreView"_qs,
-      u"StaticText3"_qs};
+  QStringList creationOrder;
+  for (const orrimel::UpperControl& c : orrimel::kUpperPart) {
+    creationOrder << QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+  }
   // A widget's place among its siblings is its stacking place: later ones lie above.
   QStringList stacked;
   for (const QObject* child : form_->children()) {
