@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -29,7 +28,7 @@ struct LunarDay {
   std::size_t calendar;
   LunarDate date;
   std::int32_t jdn;
-  const LunarMonth* month;
+  LunarMonth month;
 };
 
 // Why a Chinese date names no day. gap is the calendar's listed gap that holds the year,
@@ -53,7 +52,7 @@ class LunarDateError : public std::runtime_error {
 };
 
 // The month a date names; throws LunarDateError (NoSuchYear, NoSuchMonth) when there is none.
-const LunarMonth& FindMonth(const MonthTable& table, std::size_t calendar, const LunarDate& date);
+LunarMonth FindMonth(const MonthTable& table, std::size_t calendar, const LunarDate& date);
 
 // The day a date names; throws LunarDateError when there is none.
 LunarDay DayOfLunar(const MonthTable& table, std::size_t calendar, const LunarDate& date);
@@ -71,9 +70,9 @@ int DayWithGanzhi(const LunarMonth& month, int ganzhi);
 // The branch (子 = 0 … 亥 = 11) of the month's 建: 正月 is the 寅 month, except in the years
 // of the 建子 calendar, where 正月, 腊月 and 一月 are the 子, 丑 and 寅 months. A leap
 // month takes the branch of the month it follows.
-int MonthBranch(std::span<const LunarMonth> year, const LunarMonth& month);
+int MonthBranch(const MonthList& year, const LunarMonth& month);
 
 // The ordinary months of a year whose 建 is the branch (建子月 …), in order.
-std::vector<const LunarMonth*> MonthsWithBranch(std::span<const LunarMonth> year, int branch);
+std::vector<LunarMonth> MonthsWithBranch(const MonthList& year, int branch);
 
 }  // namespace orrimel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "calendar/packed_format.h"
 
@@ -67,32 +66,66 @@ class Sections {
   std::size_t starts_[6] = {};
 };
 
+constexpr int kLongestGapYears = 200;
+
+// A month of the month array, as stored (projected is a property of the calendar's run).
+LunarMonth DecodeMonth(std::string_view bytes, std::size_t at) {
+  LunarMonth m{};
+  m.jdn = I32(bytes, at);
+  m.year = static_cast<std::int16_t>(U16(bytes, at + 4));
+  m.code = static_cast<std::int8_t>(bytes[at + 6]);
+  const auto flags = static_cast<std::uint8_t>(bytes[at + 7]);
+  m.leap = flags & packed::kLeapFlag;
+  m.days = flags & packed::kThirtyDaysFlag ? 30 : 29;
+  return m;
+}
+
 }  // namespace
 
+LunarMonth MonthList::operator[](std::size_t i) const { return table_->MonthAt(first_ + i); }
+
+LunarMonth MonthTable::MonthAt(std::size_t index) const {
+  const std::uint32_t place = index_[index];
+  LunarMonth m = DecodeMonth(std::string_view(bytes_.get(), size_),
+                             monthsStart_ + (place & ~packed::kProjectedBit) * packed::kMonthSize);
+  m.projected = place & packed::kProjectedBit;
+  return m;
+}
+
 MonthTable MonthTable::FromBytes(std::string_view bytes) {
+  MonthTable table;
+  table.bytes_ = std::make_unique_for_overwrite<char[]>(bytes.size());
+  table.size_ = bytes.size();
+  std::memcpy(table.bytes_.get(), bytes.data(), bytes.size());
+  table.Parse();
+  return table;
+}
+
+void MonthTable::Parse() {
+  const std::string_view bytes(bytes_.get(), size_);
   const Sections s(bytes);
   using S = Sections;
-  MonthTable table;
+  MonthTable& table = *this;
+  table.monthsStart_ = s.Record(S::kMonths, 0, packed::kMonthSize);
 
-  std::vector<LunarMonth> pool;
-  pool.reserve(s.Count(S::kMonths));
   for (std::size_t i = 0; i < s.Count(S::kMonths); ++i) {
     const std::size_t at = s.Record(S::kMonths, i, packed::kMonthSize);
-    LunarMonth m{};
-    m.jdn = I32(bytes, at);
-    m.year = static_cast<std::int16_t>(U16(bytes, at + 4));
-    m.code = static_cast<std::int8_t>(bytes[at + 6]);
+    const LunarMonth m = DecodeMonth(bytes, at);
     const auto flags = static_cast<std::uint8_t>(bytes[at + 7]);
-    m.leap = flags & packed::kLeapFlag;
-    m.days = flags & packed::kThirtyDaysFlag ? 30 : 29;
     if (m.year == 0 || m.code == 0 || m.code < kYiYue || m.code > 12 ||
         (flags & ~(packed::kLeapFlag | packed::kThirtyDaysFlag)) != 0 || m.jdn < 0 ||
         m.jdn > INT32_MAX - 30)
       Bad("month " + std::to_string(i) + " is malformed");
-    pool.push_back(m);
   }
 
-  table.months_.reserve(pool.size() * 2);
+  // One allocation for the index: the sum of the run lengths, each checked below.
+  std::uint64_t total = 0;
+  for (std::size_t r = 0; r < s.Count(S::kSegments); ++r)
+    total +=
+        U32(bytes, s.Record(S::kSegments, r, packed::kSegmentSize) + 4) & ~packed::kProjectedBit;
+  if (total > bytes.size() * 64) Bad("runs longer than the table could hold");
+  table.index_.reserve(static_cast<std::size_t>(total));
+
   for (std::size_t c = 0; c < s.Count(S::kCalendars); ++c) {
     const std::size_t at = s.Record(S::kCalendars, c, packed::kCalendarSize);
     table.names_.push_back(s.Text(U32(bytes, at), U32(bytes, at + 4)));
@@ -100,25 +133,36 @@ MonthTable MonthTable::FromBytes(std::string_view bytes) {
     const std::uint32_t segmentCount = U32(bytes, at + 12);
     if (firstSegment > s.Count(S::kSegments) || segmentCount > s.Count(S::kSegments) - firstSegment)
       Bad("calendar " + std::to_string(c) + " has runs outside the run list");
-    const std::size_t first = table.months_.size();
+    const std::size_t first = table.index_.size();
+    const std::size_t yearsFirst = table.yearStarts_.size();
+    LunarMonth previous{};
     for (std::uint32_t r = firstSegment; r < firstSegment + segmentCount; ++r) {
       const std::size_t segment = s.Record(S::kSegments, r, packed::kSegmentSize);
       const std::uint32_t from = U32(bytes, segment);
       const std::uint32_t countAndFlag = U32(bytes, segment + 4);
       const std::uint32_t count = countAndFlag & ~packed::kProjectedBit;
-      if (from > pool.size() || count > pool.size() - from)
+      if (from > s.Count(S::kMonths) || count > s.Count(S::kMonths) - from)
         Bad("run " + std::to_string(r) + " lies outside the months");
       for (std::uint32_t i = from; i < from + count; ++i) {
-        LunarMonth m = pool[i];
-        m.projected = countAndFlag & packed::kProjectedBit;
+        const LunarMonth m = DecodeMonth(bytes, s.Record(S::kMonths, i, packed::kMonthSize));
         // Lookups search by day and by year, so both must run forwards.
-        if (table.months_.size() > first &&
-            (m.jdn <= table.months_.back().LastJdn() || m.year < table.months_.back().year))
+        if (table.index_.size() > first && (m.jdn <= previous.LastJdn() || m.year < previous.year))
           Bad("calendar " + std::to_string(c) + " goes backwards");
-        table.months_.push_back(m);
+        // Each year from the previous month's (or the first) to this month's starts here.
+        const int fromYear = table.index_.size() > first ? previous.year + 1 : m.year;
+        // A hostile table could make a few months span thousands of years; no real gap is
+        // anywhere near this long.
+        if (m.year - fromYear > kLongestGapYears)
+          Bad("calendar " + std::to_string(c) + " skips too many years");
+        for (int year = fromYear; year <= m.year; ++year)
+          table.yearStarts_.push_back(static_cast<std::uint32_t>(table.index_.size() - first));
+        previous = m;
+        table.index_.push_back(i | (countAndFlag & packed::kProjectedBit));
       }
     }
-    table.calendars_.push_back({first, table.months_.size() - first});
+    table.yearStarts_.push_back(static_cast<std::uint32_t>(table.index_.size() - first));
+    const int firstYear = table.index_.size() > first ? MonthAt(first).year : 0;
+    table.calendars_.push_back({first, table.index_.size() - first, firstYear, yearsFirst});
   }
   table.gaps_.resize(table.names_.size());
 
@@ -136,6 +180,8 @@ MonthTable MonthTable::FromBytes(std::string_view bytes) {
     }
     table.rules_.push_back(std::move(rule));
   }
+  std::stable_sort(table.rules_.begin(), table.rules_.end(),
+                   [](const Rule& a, const Rule& b) { return a.dynasty < b.dynasty; });
   for (std::size_t i = 0; i < s.Count(S::kGaps); ++i) {
     const std::size_t at = s.Record(S::kGaps, i, packed::kGapSize);
     const std::uint32_t calendar = U32(bytes, at);
@@ -143,15 +189,20 @@ MonthTable MonthTable::FromBytes(std::string_view bytes) {
     table.gaps_[calendar].push_back(
         {I32(bytes, at + 4), I32(bytes, at + 8), s.Text(U32(bytes, at + 12), U32(bytes, at + 16))});
   }
-  return table;
 }
 
 MonthTable MonthTable::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CalendarTableError(path + ": cannot be read");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw CalendarTableError(path + ": cannot be read");
-  return FromBytes(bytes);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0) throw CalendarTableError(path + ": cannot be read");
+  // Read straight into the table's own buffer: no copy, no zero fill.
+  MonthTable table;
+  table.bytes_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+  table.size_ = static_cast<std::size_t>(size);
+  in.seekg(0);
+  if (!in.read(table.bytes_.get(), size)) throw CalendarTableError(path + ": cannot be read");
+  table.Parse();
+  return table;
 }
 
 std::optional<std::size_t> MonthTable::Find(std::string_view name) const {
@@ -160,18 +211,23 @@ std::optional<std::size_t> MonthTable::Find(std::string_view name) const {
   return static_cast<std::size_t>(found - names_.begin());
 }
 
-std::span<const LunarMonth> MonthTable::Months(std::size_t calendar) const {
-  return std::span<const LunarMonth>(months_).subspan(calendars_[calendar].first,
-                                                      calendars_[calendar].count);
+MonthList MonthTable::Months(std::size_t calendar) const {
+  return MonthList(this, calendars_[calendar].first, calendars_[calendar].count);
 }
 
-std::span<const LunarMonth> MonthTable::MonthsOfYear(std::size_t calendar, int year) const {
-  const auto months = Months(calendar);
-  const auto from = std::partition_point(months.begin(), months.end(),
-                                         [&](const LunarMonth& m) { return m.year < year; });
-  const auto to =
-      std::partition_point(from, months.end(), [&](const LunarMonth& m) { return m.year <= year; });
-  return {from, to};
+MonthList MonthTable::MonthsOfYear(std::size_t calendar, int year) const {
+  const Range& range = calendars_[calendar];
+  const std::size_t years = CalendarYears(calendar);
+  if (year < range.firstYear || year - range.firstYear >= static_cast<std::int64_t>(years))
+    return {};
+  const std::size_t at = range.yearsFirst + static_cast<std::size_t>(year - range.firstYear);
+  return Months(calendar).Sub(yearStarts_[at], yearStarts_[at + 1] - yearStarts_[at]);
+}
+
+std::size_t MonthTable::CalendarYears(std::size_t calendar) const {
+  const std::size_t end =
+      calendar + 1 < calendars_.size() ? calendars_[calendar + 1].yearsFirst : yearStarts_.size();
+  return end - calendars_[calendar].yearsFirst - 1;
 }
 
 const CalendarGap* MonthTable::GapAt(std::size_t calendar, int year) const {
@@ -184,8 +240,10 @@ std::optional<std::vector<std::size_t>> MonthTable::ForEra(std::string_view dyna
                                                            std::string_view era,
                                                            int firstYear) const {
   const Rule* general = nullptr;
-  for (const Rule& rule : rules_) {
-    if (rule.dynasty != dynasty) continue;
+  const auto first = std::partition_point(rules_.begin(), rules_.end(),
+                                          [&](const Rule& r) { return r.dynasty < dynasty; });
+  for (auto it = first; it != rules_.end() && it->dynasty == dynasty; ++it) {
+    const Rule& rule = *it;
     if (rule.era.empty())
       general = &rule;
     else if (rule.era == era && rule.firstYear == firstYear)

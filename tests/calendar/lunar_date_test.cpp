@@ -67,7 +67,7 @@ TEST(LunarDate, KnownDatesGiveTheirWesternDateAndSign) {
     const std::size_t calendar = CalendarOfEra(k.dynasty, k.era, k.first, year);
     LunarDate date{year, k.month, k.leap, k.day};
     if (k.day == 0) {
-      const LunarMonth& month = FindMonth(ShippedCalendar(), calendar, date);
+      const LunarMonth month = FindMonth(ShippedCalendar(), calendar, date);
       date.day = DayWithGanzhi(month, *GanzhiIndex(G(k.sign)));
     }
     const LunarDay day = DayOfLunar(ShippedCalendar(), calendar, date);
@@ -75,7 +75,7 @@ TEST(LunarDate, KnownDatesGiveTheirWesternDateAndSign) {
     if (k.sign) {
       EXPECT_EQ(GanzhiName(DayGanzhi(day.jdn)), G(k.sign)) << what;
     }
-    EXPECT_FALSE(day.month->projected) << what;
+    EXPECT_FALSE(day.month.projected) << what;
   }
 }
 
@@ -96,11 +96,12 @@ TEST(LunarDate, EveryMonthsFirstAndLastDayComeBack) {
   const MonthTable& table = ShippedCalendar();
   std::size_t months = 0;
   for (std::size_t calendar = 0; calendar < table.CalendarCount(); ++calendar) {
-    for (const LunarMonth& month : table.Months(calendar)) {
-      const auto year = table.MonthsOfYear(calendar, month.year);
+    for (const LunarMonth month : table.Months(calendar)) {
       bool repeat = false;
-      for (const LunarMonth* m = year.data(); m != &month; ++m)
-        repeat = repeat || (m->code == month.code && m->leap == month.leap);
+      for (const LunarMonth m : table.MonthsOfYear(calendar, month.year)) {
+        if (m.jdn == month.jdn) break;
+        repeat = repeat || (m.code == month.code && m.leap == month.leap);
+      }
       for (int day : {1, int{month.days}}) {
         const LunarDate date{month.year, month.code, month.leap, day, repeat};
         const LunarDay found = DayOfLunar(table, calendar, date);
@@ -108,7 +109,7 @@ TEST(LunarDate, EveryMonthsFirstAndLastDayComeBack) {
         ASSERT_TRUE(back) << table.Name(calendar) << " " << month.year;
         EXPECT_EQ(back->date, date) << table.Name(calendar) << " " << month.year << "-"
                                     << int{month.code} << " day " << day;
-        EXPECT_EQ(back->month, &month);
+        EXPECT_EQ(back->month, month);
       }
       ++months;
     }
@@ -166,8 +167,8 @@ TEST(LunarDate, ZiCalendarYearsNameTheirFirstThreeMonthsByCode) {
   const auto year700 = table.MonthsOfYear(zhou, 700);
   const auto zi = MonthsWithBranch(year700, 0);
   ASSERT_EQ(zi.size(), 2u);
-  EXPECT_EQ(zi[0]->code, 1);
-  EXPECT_EQ(zi[1]->code, 11);
+  EXPECT_EQ(zi[0].code, 1);
+  EXPECT_EQ(zi[1].code, 11);
 }
 
 // After 上元二年九月 (761) 唐 named its months by their 建: 建子月 … 建巳月, stored as the
@@ -185,15 +186,20 @@ TEST(LunarDate, TangJianziToJiansiMonthsAreFoundByTheirBranch) {
     const auto months =
         MonthsWithBranch(table.MonthsOfYear(tang, c.year), *BranchIndex(G(c.branch)));
     ASSERT_EQ(months.size(), 1u) << c.branch;
-    EXPECT_EQ(months[0]->code, c.code) << c.branch;
+    EXPECT_EQ(months[0].code, c.code) << c.branch;
   }
   // The six months run on without a break from 761's 十月.
-  const LunarMonth& october = FindMonth(table, tang, {761, 10});
-  const LunarMonth& si = FindMonth(table, tang, {762, 4});
-  std::int32_t days = 0;
-  for (const LunarMonth* m = &october + 1; m <= &si; ++m) days += m->days;
+  const LunarMonth october = FindMonth(table, tang, {761, 10});
+  const LunarMonth si = FindMonth(table, tang, {762, 4});
+  std::int32_t days = 0, months = 0;
+  for (const LunarMonth m : table.Months(tang)) {
+    if (m.jdn > october.jdn && m.jdn <= si.jdn) {
+      days += m.days;
+      ++months;
+    }
+  }
   EXPECT_EQ(si.LastJdn() - october.LastJdn(), days);
-  EXPECT_EQ(&si - &october, 6);
+  EXPECT_EQ(months, 6);
 }
 
 TEST(LunarDate, DaysThatDoNotExistAreRefusedWithTheReason) {
@@ -240,7 +246,7 @@ TEST(LunarDate, DaysThatDoNotExistAreRefusedWithTheReason) {
 
 TEST(LunarDate, ASignOutsideTheMonthIsRefusedAndOneInsideGivesItsDay) {
   const MonthTable& table = ShippedCalendar();
-  const LunarMonth& month = FindMonth(table, CalendarNamed("唐"), {626, 5});  // 29 days
+  const LunarMonth month = FindMonth(table, CalendarNamed("唐"), {626, 5});  // 29 days
   for (int day = 1; day <= month.days; ++day)
     EXPECT_EQ(DayWithGanzhi(month, DayGanzhi(month.jdn + day - 1)), day);
   for (int past = month.days; past < 60; ++past) {
@@ -258,10 +264,10 @@ TEST(LunarDate, ASignOutsideTheMonthIsRefusedAndOneInsideGivesItsDay) {
 TEST(LunarDate, ProjectedMonthsAreMarked) {
   const MonthTable& table = ShippedCalendar();
   const std::size_t ming = CalendarOfEra("明朝", "崇祯", 1628, 1644);
-  EXPECT_FALSE(DayOfLunar(table, ming, {EraYear(1628, 17), 3, false, 19}).month->projected);
+  EXPECT_FALSE(DayOfLunar(table, ming, {EraYear(1628, 17), 3, false, 19}).month.projected);
   const LunarDay later = DayOfLunar(table, ming, {EraYear(1628, 30), 1, false, 1});
-  EXPECT_TRUE(later.month->projected);
-  EXPECT_TRUE(LunarOfJdn(table, ming, later.jdn)->month->projected);
+  EXPECT_TRUE(later.month.projected);
+  EXPECT_TRUE(LunarOfJdn(table, ming, later.jdn)->month.projected);
   EXPECT_TRUE(table.Months(ming).back().projected);
   EXPECT_EQ(table.Months(ming).back().year, 1895);
 }

@@ -61,7 +61,7 @@ TEST_F(ShippedCalendar, HoldsEveryRowOfTheMonthTableExactly) {
     const auto months = table_->Months(*calendar);
     std::size_t& at = next[row[0]];
     ASSERT_LT(at, months.size()) << row[0];
-    const LunarMonth& m = months[at++];
+    const LunarMonth m = months[at++];
     EXPECT_EQ(std::make_tuple(int{m.year}, int{m.code}, m.leap, m.jdn, int{m.days}, m.projected),
               std::make_tuple(std::stoi(row[1]), std::stoi(row[2]), row[3] == "1",
                               std::stoi(row[4]), std::stoi(row[5]), row[6] == "P"))
@@ -77,7 +77,7 @@ TEST_F(ShippedCalendar, HoldsEveryRowOfTheMonthTableExactly) {
 TEST_F(ShippedCalendar, NoMonthIsNamedTwiceInAYearButTaichusWinter) {
   for (std::size_t c = 0; c < table_->CalendarCount(); ++c) {
     std::set<std::tuple<int, int, bool>> seen;
-    for (const LunarMonth& m : table_->Months(c)) {
+    for (const LunarMonth m : table_->Months(c)) {
       const bool taichu = table_->Name(c) == G("西汉") && m.year == -104 && m.code >= 10;
       if (!seen.insert({m.year, m.code, m.leap}).second && !taichu)
         ADD_FAILURE() << Utf8(table_->Name(c)) << " " << m.year << "-" << int{m.code}
