@@ -33,7 +33,8 @@ done
 # The files land under /usr, and the entry starts the program among its tables there.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/orrimel ./usr/share/orrimel/NianHao.xml ./usr/share/orrimel/Diwang.xml \
-  ./usr/share/orrimel/readme.txt \
+  ./usr/share/orrimel/readme.txt ./usr/share/orrimel/calendar.bin \
+  ./usr/share/orrimel/calendar-README.txt ./usr/share/doc/orrimel/copyright \
   ./usr/share/applications/orrimel.desktop ./usr/share/metainfo/org.orrimel.Orrimel.metainfo.xml \
   ./usr/share/icons/hicolor/32x32/apps/orrimel.png ./usr/share/icons/hicolor/scalable/apps/orrimel.svg; do
   grep -qxF "$path" <<<"$contents" || fail "package lacks $path"

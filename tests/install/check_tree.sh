@@ -30,9 +30,15 @@ entry_value() {
   fail "bin/orrimel is not an ELF program"
 
 # The working directory: the tables and the readme exactly as the build generated them.
-for f in NianHao.xml Diwang.xml readme.txt; do
+for f in NianHao.xml Diwang.xml readme.txt calendar.bin; do
   cmp -s "$tables/$f" "$share/orrimel/$f" || fail "share/orrimel/$f differs from the build's $f"
 done
+
+# The month table's attribution and licence travel with it.
+cmp -s "$source/data/calendar/README.txt" "$share/orrimel/calendar-README.txt" ||
+  fail "share/orrimel/calendar-README.txt differs from data/calendar/README.txt"
+grep -q "Creative Commons Attribution-ShareAlike 3.0" "$share/doc/orrimel/copyright" 2>/dev/null ||
+  fail "share/doc/orrimel/copyright does not name the month table's licence"
 
 # Icons: every size in the hicolor theme, the picture of that size, and the SVG.
 for size in 16 32 48 64 128 256; do
