@@ -21,11 +21,16 @@ std::optional<int> GanzhiIndex(std::string_view name) {
   if (name.size() != 4) return std::nullopt;
   auto stem = IndexIn(kStems, name.substr(0, 2));
   auto branch = IndexIn(kBranches, name.substr(2, 2));
-  // Stem and branch advance together, so only pairs of the same parity occur; the place is
-  // the number below 60 that leaves both remainders.
-  if (!stem || !branch || *stem % 2 != *branch % 2) return std::nullopt;
-  for (int index = *stem; index < 60; index += 10)
-    if (index % 12 == *branch) return index;
+  if (!stem || !branch) return std::nullopt;
+  return GanzhiOf(*stem, *branch);
+}
+
+std::optional<int> GanzhiOf(int stem, int branch) {
+  if (stem < 0 || stem > 9 || branch < 0 || branch > 11 || stem % 2 != branch % 2)
+    return std::nullopt;
+  // The number below 60 that leaves both remainders.
+  for (int index = stem; index < 60; index += 10)
+    if (index % 12 == branch) return index;
   return std::nullopt;
 }
 

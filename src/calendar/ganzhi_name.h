@@ -17,6 +17,11 @@ inline constexpr std::string_view kBranches =
 // "甲子" for 0 … "癸亥" for 59; index must lie in [0, 60).
 std::string GanzhiName(int index);
 
+// The place in the cycle of the stem (甲 = 0 … 癸 = 9) and branch (子 = 0 … 亥 = 11), or
+// nothing for a pair that never meets (stems and branches advance together, so only pairs of
+// the same parity occur).
+std::optional<int> GanzhiOf(int stem, int branch);
+
 // The place in the cycle of a two-character name (GBK), or nothing for any other text.
 std::optional<int> GanzhiIndex(std::string_view name);
 

@@ -1,0 +1,67 @@
+// A month and a day as sources write them after a year (六月初四, 闰四月, 冬十月, 腊月,
+// 六月庚申, 建子月晦, 十月朔), and the Chinese and Western names the answers give.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/lunar_date.h"
+#include "calendar/month_table.h"
+#include "calendar/western_date.h"
+
+namespace orrimel {
+
+struct MonthText {
+  enum Kind {
+    kNumbered,  // 正月, 二月 … 十二月, 冬月 (11); 6月
+    kLa,        // 腊月: the 丑 month, 十二月 in most years and code -1 in the 建子 calendar
+    kBranch,    // 建子月 … 建亥月, by the month's 建
+  } kind;
+  int value;          // 1–12 for kNumbered, 0–11 (子 … 亥) for kBranch
+  bool leap = false;  // 闰
+  bool yi = false;    // written 一月: in the 建子 calendar that is the 寅 month, not 正月
+};
+
+struct DayText {
+  enum Kind {
+    kNone,    // a month without a day
+    kNumber,  // 初五, 五日, 十五, 廿三, 三十, 5日
+    kSign,    // 庚申, 庚申日: the day of that sexagenary sign
+    kFirst,   // 朔
+    kLast,    // 晦
+  } kind = kNone;
+  int value = 0;  // the day, or the sign's place (0 = 甲子)
+};
+
+struct MonthDayText {
+  MonthText month;
+  DayText day;
+  std::size_t length;  // characters read
+};
+
+// The longest month, optionally followed by a day, at the start of the text (characters
+// folded to simplified script, 閏 and 臘 accepted); nothing when no month starts there. A
+// season before the month (春正月, 冬十月) is read with it.
+std::optional<MonthDayText> ReadMonthDay(std::u32string_view text);
+
+// The month a text names in a year of a calendar; throws LunarDateError when the year has no
+// such month. 一月 and 腊月 mean the 寅 and 丑 months of the 建子 calendar in its years, and
+// 正月 and 十二月 elsewhere. Of 太初元年's repeated winter months, the first is meant.
+LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,
+                        const MonthText& month);
+
+// The day of the month a text names (1 when there is none); throws LunarDateError for a day
+// past the month's end or a sign that does not fall in it.
+int ResolveDay(const LunarMonth& month, const DayText& day);
+
+// UTF-8 names: 正月, 闰六月, 十一月, 腊月 and 一月 (the 建子 calendar's codes -1 and -2).
+std::string MonthName(int code, bool leap);
+// 初一 … 初十, 十一 … 二十, 廿一 … 廿九, 三十.
+std::string DayName(int day);
+// 公元626年7月2日, 公元前141年11月4日.
+std::string WesternDateText(const WesternDate& date);
+
+}  // namespace orrimel
