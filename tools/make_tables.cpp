@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gbk_codec.h"
+#include "split_tabs.h"
 #include "tables/table_schema.h"
 #include "tables/tag_text_writer.h"
 
@@ -44,14 +45,7 @@ const SourceColumns kDiWangColumns = {{{orrimel::kTagDiWang, 0},
                                        {orrimel::kTagDiWangJianJie, 5}},
                                       6};
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
+using orrimel::tools::SplitTabs;
 
 // A paragraph break is written as the two characters \n in the sources.
 std::string ParagraphsToCrLf(const std::string& text) {

@@ -22,6 +22,7 @@
 
 #include "calendar/packed_format.h"
 #include "platform/gbk_codec.h"
+#include "split_tabs.h"
 
 namespace {
 
@@ -61,14 +62,7 @@ struct Gap {
   throw std::runtime_error(where + ": " + what);
 }
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
+using orrimel::tools::SplitTabs;
 
 std::int32_t Number(const std::string& text, const std::string& where) {
   std::size_t used = 0;
