@@ -1,0 +1,66 @@
+#include "cli/command_line.h"
+
+#include <cctype>
+
+namespace orrimel::cli {
+
+const char* const kUsage =
+    "usage: nianhao [--tables DIR] [--json] QUERY...\n"
+    "       nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]\n"
+    "A QUERY is an era date (贞观三年, 開元廿年, 贞观3年, 天宝八载), an era name (贞观) or a year\n"
+    "(629, 公元629年, -140, 前140, 公元前140年), optionally after a dynasty (唐, 东汉, 北魏).\n"
+    "See nianhao(1).\n";
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool optionsEnded = false;
+  bool annotate = false;
+  const auto fail = [](std::string message) { return ParsedCommandLine{std::nullopt, message}; };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    const bool option = !optionsEnded && a.size() > 1 && a[0] == '-' &&
+                        !std::isdigit(static_cast<unsigned char>(a[1]));
+    if (!option) {
+      line.operands.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--json") {
+      line.json = true;
+    } else if (a == "--annotate") {
+      annotate = true;
+    } else if (a == "--help" || a == "-h") {
+      line.mode = CommandLine::kHelp;
+      return {line, {}};
+    } else if (a == "--version") {
+      line.mode = CommandLine::kVersion;
+      return {line, {}};
+    } else if (a == "--tables" || a == "--encoding" || a.starts_with("--tables=") ||
+               a.starts_with("--encoding=")) {
+      const bool tables = a.starts_with("--tables");
+      std::string value;
+      if (const auto eq = a.find('='); eq != std::string::npos) {
+        value = a.substr(eq + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return fail(a + " needs a value");
+      }
+      if (value.empty()) return fail(a + " needs a value");
+      (tables ? line.tables : line.encoding) = value;
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  if (annotate) {
+    if (line.json) return fail("--json does not go with --annotate");
+    line.mode = CommandLine::kAnnotate;
+    return {line, {}};
+  }
+  if (line.encoding) return fail("--encoding is for --annotate");
+  if (line.operands.empty()) return fail("no query");
+  return {line, {}};
+}
+
+}  // namespace orrimel::cli

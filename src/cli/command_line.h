@@ -1,0 +1,31 @@
+// The command line of nianhao:
+//   nianhao [--tables DIR] [--json] QUERY...
+//   nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orrimel::cli {
+
+struct CommandLine {
+  enum Mode { kQuery, kAnnotate, kHelp, kVersion } mode = kQuery;
+  std::optional<std::string> tables;
+  std::optional<std::string> encoding;
+  bool json = false;
+  std::vector<std::string> operands;  // queries, or files to annotate ("-": standard input)
+};
+
+// The parsed command line, or the usage error that names the argument at fault. An
+// argument that starts with "-" and a digit is a query (-140), not an option; "--" ends
+// the options.
+struct ParsedCommandLine {
+  std::optional<CommandLine> line;
+  std::string error;
+};
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace orrimel::cli

@@ -1,0 +1,21 @@
+// The two things nianhao does, over tables already read. Each returns the exit status:
+// 0 something matched (or the text was annotated), 1 nothing matched, 2 bad input.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "eradates/era_index.h"
+#include "tables/records.h"
+
+namespace orrimel::cli {
+
+int RunQueries(const std::vector<std::string>& queries, bool json, const EraIndex& index,
+               const std::vector<RDiWang>& emperors, std::ostream& out, std::ostream& err);
+
+// Annotates the files in turn ("-" or none: standard input) onto standard output.
+int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
+                const EraIndex& index, std::ostream& err);
+
+}  // namespace orrimel::cli

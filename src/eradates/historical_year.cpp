@@ -1,0 +1,33 @@
+#include "eradates/historical_year.h"
+
+#include "eradates/utf8.h"
+
+namespace orrimel {
+
+namespace {
+// Astronomical numbering has a year 0 (1 BCE), so differences are plain subtraction.
+std::int64_t ToAstronomical(std::int64_t year) { return year < 0 ? year + 1 : year; }
+std::int64_t FromAstronomical(std::int64_t year) { return year <= 0 ? year - 1 : year; }
+
+std::int64_t Modulo(std::int64_t a, std::int64_t m) { return ((a % m) + m) % m; }
+}  // namespace
+
+std::int64_t EraYearToCommonEra(std::int64_t first, std::int64_t n) {
+  return FromAstronomical(ToAstronomical(first) + n - 1);
+}
+
+std::int64_t CommonEraToEraYear(std::int64_t first, std::int64_t year) {
+  return ToAstronomical(year) - ToAstronomical(first) + 1;
+}
+
+std::string GanZhi(std::int64_t year) {
+  static constexpr char32_t kStems[] = U"甲乙丙丁戊己庚辛壬癸";
+  static constexpr char32_t kBranches[] = U"子丑寅卯辰巳午未申酉戌亥";
+  const std::int64_t cycle = Modulo(ToAstronomical(year) - 4, 60);
+  std::string text;
+  AppendUtf8(text, kStems[cycle % 10]);
+  AppendUtf8(text, kBranches[cycle % 12]);
+  return text;
+}
+
+}  // namespace orrimel
