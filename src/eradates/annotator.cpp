@@ -57,18 +57,6 @@ std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32
   return chosen;
 }
 
-std::string AnnotationText(const std::vector<EraAnswer>& answers, const EraIndex& index) {
-  std::string text = "（";
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    if (answers.size() > 1) {
-      if (i > 0) text += "；";
-      text += index.Records()[answers[i].record].chaoDai;
-    }
-    text += GbkToUtf8(YearText(answers[i].year));
-  }
-  return text + "）";
-}
-
 Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
                      TextEncoding encoding)
     : index_(index),
@@ -95,42 +83,63 @@ void Annotator::Feed(std::string_view piece, std::string& out) {
 }
 
 void Annotator::Consume(std::string_view bytes, std::string& out) {
-  const char* const begin = bytes.data();
+  const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t at = 0;
   std::size_t copied = 0;  // the bytes before this one are in `out`
+  const bool utf8 = encoding_ == TextEncoding::kUtf8;
   while (at < size) {
-    if (static_cast<unsigned char>(begin[at]) < 0x80 && state_ == EraNameAutomaton::kStart &&
-        tails_.empty()) {
-      // ASCII between dates: no name or dynasty holds such a byte, so skip the run.
-      while (at < size && static_cast<unsigned char>(begin[at]) < 0x80) ++at;
-      Remember(0);
-      continue;
-    }
-    const Utf8Step step = reader_.Read(bytes.substr(at));
-    if (step.kind == Utf8Step::kIncomplete) {
-      out.append(begin + copied, at - copied);
-      carry_.assign(bytes.substr(at));
-      return;
-    }
-    if (step.kind == Utf8Step::kInvalid) {
-      ++invalid_;
+    const unsigned char lead = begin[at];
+    char32_t ch;
+    if (lead < 0x80) {
+      if (state_ == EraNameAutomaton::kStart && tails_.empty()) {
+        // ASCII between dates: no name or dynasty holds such a byte, so skip the run.
+        while (at < size && begin[at] < 0x80) ++at;
+        Remember(0);
+        continue;
+      }
+      ch = lead;
       ++at;
-      Break();
+    } else if (utf8 && lead >= 0xe1 && lead <= 0xef && lead != 0xed && at + 2 < size &&
+               (begin[at + 1] & 0xc0) == 0x80 && (begin[at + 2] & 0xc0) == 0x80) {
+      // The common case of Chinese text in UTF-8, read in place.
+      ch = static_cast<char32_t>(lead & 0x0f) << 12 |
+           static_cast<char32_t>(begin[at + 1] & 0x3f) << 6 | (begin[at + 2] & 0x3f);
+      at += 3;
+    } else {
+      const Utf8Step step = reader_.Read(bytes.substr(at));
+      if (step.kind == Utf8Step::kIncomplete) {
+        out.append(bytes.data() + copied, at - copied);
+        carry_.assign(bytes.substr(at));
+        return;
+      }
+      if (step.kind == Utf8Step::kInvalid) {
+        ++invalid_;
+        ++at;
+        Break();
+        continue;
+      }
+      ch = step.ch;
+      at += step.length;
+    }
+    // The automaton's alphabet reads traditional forms as their folds already.
+    const std::uint32_t symbol = automaton_.SymbolOf(ch);
+    if (tails_.empty()) {
+      // Between dates: one table step, and a date can only start here.
+      Remember(ch);
+      state_ = automaton_.Next(state_, symbol);
+      const int name = automaton_.NameEndingAt(state_);
+      if (name >= 0) StartDate(name);
       continue;
     }
-    at += step.length;
-    const char32_t folded = step.ch < foldBmp_.size() ? foldBmp_[step.ch] : index_.Fold()(step.ch);
-    if (tails_.empty() && state_ == EraNameAutomaton::kStart && automaton_.SymbolOf(folded) == 0) {
-      Remember(folded);
-      continue;
+    if (Step(ch, symbol)) {
+      // The insertion follows this character.
+      out.append(bytes.data() + copied, at - copied);
+      copied = at;
+      writer_.Append(out, insertion_);
     }
-    // An insertion follows this character, if any: copy up to it first.
-    out.append(begin + copied, at - copied);
-    copied = at;
-    Step(folded, out);
   }
-  out.append(begin + copied, at - copied);
+  out.append(bytes.data() + copied, at - copied);
 }
 
 void Annotator::Break() {
@@ -139,23 +148,31 @@ void Annotator::Break() {
   Remember(0);
 }
 
-void Annotator::Step(char32_t folded, std::string& out) {
+bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
   // Dates already under way take the character first: it may end one.
   bool ended = false;
-  for (std::size_t i = 0; i < tails_.size() && !ended;) {
+  const char32_t folded = tails_.empty() ? ch : Folded(ch);
+  for (std::size_t i = 0; i < tails_.size();) {
     Tail& tail = tails_[i];
-    if (IsNumeralChar(folded) && tail.numeral.size() < kLongestNumeral) {
-      tail.numeral += folded;
+    if (IsNumeralChar(folded) && tail.numeralLength < tail.numeral.size()) {
+      tail.numeral[tail.numeralLength++] = folded;
       ++i;
       continue;
     }
-    const auto numeral = ReadYearNumeral(tail.numeral);
-    if (IsYearWord(folded) && numeral && numeral->length == tail.numeral.size()) {
-      const std::vector<EraAnswer> chosen = ChooseRecords(
-          automaton_.Names()[tail.name], numeral->value, tail.before, contextGroup_, index_);
+    const std::u32string_view numeralText(tail.numeral.data(), tail.numeralLength);
+    const auto numeral = ReadYearNumeral(numeralText);
+    if (IsYearWord(folded) && numeral && numeral->length == numeralText.size()) {
+      const std::vector<EraAnswer> chosen =
+          ChooseRecords(automaton_.Names()[tail.name], numeral->value,
+                        std::u32string_view(tail.before.data(), tail.beforeLength),
+                        contextGroup_, index_);
       if (!chosen.empty()) {
         if (chosen.size() == 1) contextGroup_ = index_.Records()[chosen[0].record].group;
-        writer_.Append(out, AnnotationText(chosen, index_));
+        insertion_ = AnnotationText(chosen, index_, [this](std::int64_t year) -> const std::string& {
+          auto it = yearTexts_.find(year);
+          if (it == yearTexts_.end()) it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
+          return it->second;
+        });
         ++insertions_;
         ended = true;
         break;
@@ -165,22 +182,26 @@ void Annotator::Step(char32_t folded, std::string& out) {
   }
   if (ended) tails_.clear();
 
-  Remember(folded);
-  state_ = automaton_.Next(state_, automaton_.SymbolOf(folded));
+  Remember(ch);
+  state_ = automaton_.Next(state_, symbol);
   const int name = automaton_.NameEndingAt(state_);
-  if (name < 0 || ended) return;
+  if (name >= 0 && !ended) StartDate(name);
+  return ended;
+}
+
+void Annotator::StartDate(int name) {
   // The characters before the name, for a dynasty written there.
   const std::size_t length = automaton_.Names()[name].size();
+  Tail tail{name, {}, 0, {}, 0};
   const std::size_t wanted =
       length + 1 >= history_.size()
           ? 0
-          : std::min<std::size_t>(index_.LongestQualifier(), history_.size() - length - 1);
-  Tail tail{name, {}, {}};
+          : std::min({index_.LongestQualifier(), history_.size() - length - 1, tail.before.size()});
   for (std::size_t k = wanted; k > 0; --k) {
     if (count_ < length + k) continue;
-    tail.before += history_[(count_ - length - k) % history_.size()];
+    tail.before[tail.beforeLength++] = Folded(history_[(count_ - length - k) % history_.size()]);
   }
-  tails_.push_back(std::move(tail));
+  tails_.push_back(tail);
 }
 
 void Annotator::Finish(std::string& out) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "eradates/era_index.h"
@@ -35,8 +36,21 @@ std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32
                                      int contextGroup, const EraIndex& index);
 
 // The insertion for the chosen records, UTF-8: （公元629年）, or
-// （唐朝公元835年；南北朝北魏公元485年）.
-std::string AnnotationText(const std::vector<EraAnswer>& answers, const EraIndex& index);
+// （唐朝公元835年；南北朝北魏公元485年）. `yearText` gives the window's year text of a year in
+// UTF-8.
+template <typename YearTextOf>
+std::string AnnotationText(const std::vector<EraAnswer>& answers, const EraIndex& index,
+                           YearTextOf&& yearText) {
+  std::string text = "（";
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (answers.size() > 1) {
+      if (i > 0) text += "；";
+      text += index.Records()[answers[i].record].chaoDai;
+    }
+    text += yearText(answers[i].year);
+  }
+  return text + "）";
+}
 
 class Annotator {
  public:
@@ -54,15 +68,24 @@ class Annotator {
  private:
   // Characters after an era name while they may still be its year.
   struct Tail {
-    int name;                // into the automaton's names
-    std::u32string before;   // folded characters before the name
-    std::u32string numeral;  // the year numeral so far
+    int name;  // into the automaton's names
+    // Folded characters before the name, and the year numeral so far.
+    std::array<char32_t, 8> before;
+    std::size_t beforeLength;
+    std::array<char32_t, 8> numeral;
+    std::size_t numeralLength;
   };
 
   void Consume(std::string_view bytes, std::string& out);
-  void Step(char32_t folded, std::string& out);
+  // True when the character ends a date: insertion_ then holds its annotation.
+  bool Step(char32_t ch, std::uint32_t symbol);
+  // An era name ended with the last character: what follows may be its year.
+  void StartDate(int name);
+  char32_t Folded(char32_t ch) const {
+    return ch < foldBmp_.size() ? foldBmp_[ch] : index_.Fold()(ch);
+  }
   void Break();  // an invalid byte: no date runs across it
-  void Remember(char32_t folded) { history_[count_++ % history_.size()] = folded; }
+  void Remember(char32_t ch) { history_[count_++ % history_.size()] = ch; }
 
   const EraIndex& index_;
   const EraNameAutomaton& automaton_;
@@ -75,6 +98,8 @@ class Annotator {
   std::uint64_t count_ = 0;
   int contextGroup_ = -1;
   std::vector<char32_t> foldBmp_;  // the fold of every character below U+10000
+  std::string insertion_;
+  std::unordered_map<std::int64_t, std::string> yearTexts_;  // UTF-8, by year
   std::string carry_;              // the start of a character cut off by the end of a piece
   std::uint64_t invalid_ = 0;
   std::uint64_t insertions_ = 0;

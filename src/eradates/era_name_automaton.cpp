@@ -44,6 +44,8 @@ EraNameAutomaton::EraNameAutomaton(const EraIndex& index) : names_(index.AllName
     ending_[state] = static_cast<int>(n);
   }
 
+  if (trie.size() > std::numeric_limits<std::uint16_t>::max())
+    throw EraTableError("the era names are too many for the name matcher");
   // Breadth first: each state's missing transitions are those of its longest proper
   // suffix state, and a state where no name ends inherits that suffix's longest name.
   next_.assign(trie.size() * symbols_, kStart);
@@ -51,7 +53,7 @@ EraNameAutomaton::EraNameAutomaton(const EraIndex& index) : names_(index.AllName
   std::deque<State> queue;
   for (std::size_t s = 0; s < symbols_; ++s) {
     const State to = trie[kStart][s];
-    next_[s] = to;
+    next_[s] = static_cast<std::uint16_t>(to);
     if (to != 0) queue.push_back(to);
   }
   while (!queue.empty()) {
@@ -62,11 +64,11 @@ EraNameAutomaton::EraNameAutomaton(const EraIndex& index) : names_(index.AllName
       const State to = trie[state][s];
       const State fallback = next_[suffix[state] * symbols_ + s];
       if (to == 0 || s == 0) {
-        next_[state * symbols_ + s] = s == 0 ? kStart : fallback;
+        next_[state * symbols_ + s] = static_cast<std::uint16_t>(s == 0 ? kStart : fallback);
         continue;
       }
       suffix[to] = fallback;
-      next_[state * symbols_ + s] = to;
+      next_[state * symbols_ + s] = static_cast<std::uint16_t>(to);
       queue.push_back(to);
     }
   }

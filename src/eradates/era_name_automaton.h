@@ -20,9 +20,12 @@ class EraNameAutomaton {
 
   explicit EraNameAutomaton(const EraIndex& index);
 
-  // The alphabet symbol of a character: 0 for every character no name uses.
+  // The alphabet symbol of a character, also of a traditional or variant form through the
+  // index's fold: 0 for every character no name uses.
   std::uint32_t SymbolOf(char32_t ch) const { return ch < symbolOf_.size() ? symbolOf_[ch] : 0; }
-  State Next(State state, std::uint32_t symbol) const { return next_[state * symbols_ + symbol]; }
+  State Next(State state, std::uint32_t symbol) const {
+    return next_[static_cast<std::size_t>(state) * symbols_ + symbol];
+  }
 
   // The longest name that ends with the character that led into this state (an index
   // into Names()), or -1.
