@@ -162,17 +162,18 @@ bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
     const std::u32string_view numeralText(tail.numeral.data(), tail.numeralLength);
     const auto numeral = ReadYearNumeral(numeralText);
     if (IsYearWord(folded) && numeral && numeral->length == numeralText.size()) {
-      const std::vector<EraAnswer> chosen =
-          ChooseRecords(automaton_.Names()[tail.name], numeral->value,
-                        std::u32string_view(tail.before.data(), tail.beforeLength),
-                        contextGroup_, index_);
+      const std::vector<EraAnswer> chosen = ChooseRecords(
+          automaton_.Names()[tail.name], numeral->value,
+          std::u32string_view(tail.before.data(), tail.beforeLength), contextGroup_, index_);
       if (!chosen.empty()) {
         if (chosen.size() == 1) contextGroup_ = index_.Records()[chosen[0].record].group;
-        insertion_ = AnnotationText(chosen, index_, [this](std::int64_t year) -> const std::string& {
-          auto it = yearTexts_.find(year);
-          if (it == yearTexts_.end()) it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
-          return it->second;
-        });
+        insertion_ =
+            AnnotationText(chosen, index_, [this](std::int64_t year) -> const std::string& {
+              auto it = yearTexts_.find(year);
+              if (it == yearTexts_.end())
+                it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
+              return it->second;
+            });
         ++insertions_;
         ended = true;
         break;

@@ -100,7 +100,7 @@ class Annotator {
   std::vector<char32_t> foldBmp_;  // the fold of every character below U+10000
   std::string insertion_;
   std::unordered_map<std::int64_t, std::string> yearTexts_;  // UTF-8, by year
-  std::string carry_;              // the start of a character cut off by the end of a piece
+  std::string carry_;  // the start of a character cut off by the end of a piece
   std::uint64_t invalid_ = 0;
   std::uint64_t insertions_ = 0;
 };

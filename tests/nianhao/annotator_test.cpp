@@ -1,0 +1,159 @@
+// Annotated texts: what is inserted where, and that removing the insertions gives back
+// every byte of the input, in any encoding and however the text is cut into pieces.
+#include "eradates/annotator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "nianhao/era_dates_support.h"
+#include "platform/gbk_codec.h"
+
+namespace orrimel {
+namespace {
+
+using test::ShippedIndex;
+using test::StripInsertions;
+
+const EraNameAutomaton& Automaton() {
+  static const EraNameAutomaton automaton(ShippedIndex());
+  return automaton;
+}
+
+// The annotated text, fed in pieces of the given sizes (the rest in one piece).
+std::string Annotate(std::string_view text, const std::vector<std::size_t>& pieces = {},
+                     TextEncoding encoding = TextEncoding::kUtf8,
+                     std::uint64_t* invalid = nullptr) {
+  Annotator annotator(ShippedIndex(), Automaton(), encoding);
+  std::string out;
+  for (std::size_t size : pieces) {
+    const std::size_t take = std::min(size, text.size());
+    annotator.Feed(text.substr(0, take), out);
+    text.remove_prefix(take);
+  }
+  annotator.Feed(text, out);
+  annotator.Finish(out);
+  if (invalid) *invalid = annotator.InvalidBytes();
+  return out;
+}
+
+struct AnnotationCase {
+  const char* text;
+  const char* annotated;
+};
+
+TEST(Annotation, InsertsTheYearAfterEveryEraDate) {
+  const AnnotationCase cases[] = {
+      {"唐贞观三年，", "唐贞观三年（公元629年），"},
+      {"開元廿年春", "開元廿年（公元732年）春"},
+      {"天宝八载", "天宝八载（公元749年）"},
+      {"乾隆3年", "乾隆3年（公元1738年）"},
+      {"太平兴国三年", "太平兴国三年（公元978年）"},
+      {"建元元年（公元前140年）",
+       "建元元年（西汉公元前140年；东晋公元343年；十六国汉赵公元315年；"
+       "十六国前秦公元365年；南北朝齐公元479年）（公元前140年）"},
+      // No year, or no 年 after it: nothing.
+      {"贞观之治", "贞观之治"},
+      {"贞观三月", "贞观三月"},
+      {"贞观年间", "贞观年间"},
+      // 1. A dynasty named right before the date.
+      {"北魏太和九年", "北魏太和九年（公元485年）"},
+      {"唐太和九年", "唐太和九年（公元835年）"},
+      // 2. The group of the nearest earlier resolved date.
+      {"开元二十年……太和九年", "开元二十年（公元732年）……太和九年（公元835年）"},
+      {"北魏太和九年……贞观三年",
+       "北魏太和九年（公元485年）……贞观三年（唐朝公元629年；西夏公元1103年）"},
+      // 3. Otherwise every record that holds the year.
+      {"太和九年", "太和九年（南北朝北魏公元485年；唐朝公元835年）"},
+      // Counted on after the era's end: the record that ended nearest before.
+      {"洪武三十五年", "洪武三十五年（公元1402年）"},
+      {"天祐十年", "天祐十年（公元913年）"},
+  };
+  for (const AnnotationCase& c : cases) EXPECT_EQ(Annotate(c.text), c.annotated) << c.text;
+}
+
+TEST(Annotation, TheSameWhereverTheTextIsCut) {
+  const std::string text = "唐太和九年，貞觀三年\xff，洪武三十五年。北魏太和九年";
+  const std::string whole = Annotate(text);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    EXPECT_EQ(Annotate(text, {cut}), whole) << "cut at " << cut;
+  }
+  std::vector<std::size_t> bytes(text.size(), 1);
+  EXPECT_EQ(Annotate(text, bytes), whole);
+}
+
+TEST(Annotation, InvalidBytesPassThroughAndAreCounted) {
+  std::uint64_t invalid = 0;
+  const std::string text = "\xff贞观三年\xc0\xaf唐贞观三年\xe8\xb4";  // the last character cut off
+  const std::string annotated = Annotate(text, {}, TextEncoding::kUtf8, &invalid);
+  EXPECT_EQ(invalid, 5u);
+  EXPECT_EQ(StripInsertions(annotated), text);
+  EXPECT_NE(annotated.find("唐贞观三年（公元629年）"), std::string::npos);
+}
+
+std::string RandomBytes(std::mt19937& rng, std::size_t size) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(byte(rng));
+  return bytes;
+}
+
+// Dates, parts of dates, dynasties and stray bytes in random order.
+std::string RandomText(std::mt19937& rng, std::size_t tokens) {
+  static const std::vector<std::string> kTokens = {
+      "贞观", "貞觀", "三",   "廿",   "元",     "年", "載", "唐", "北魏",
+      "太和", "九",   "开元", "洪武", "三十五", "3",  "，", "之", "\xff",
+      "\xe8", "\xb4", "乾隆", "天宝", "八",     "载", "。", "a"};
+  std::uniform_int_distribution<std::size_t> pick(0, kTokens.size() - 1);
+  std::string text;
+  for (std::size_t i = 0; i < tokens; ++i) text += kTokens[pick(rng)];
+  return text;
+}
+
+std::vector<std::size_t> RandomPieces(std::mt19937& rng) {
+  std::uniform_int_distribution<std::size_t> size(0, 9);
+  std::vector<std::size_t> pieces(40);
+  for (std::size_t& p : pieces) p = size(rng);
+  return pieces;
+}
+
+TEST(Annotation, RemovingTheInsertionsGivesBackTheInput) {
+  std::mt19937 rng(15);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = round % 2 ? RandomBytes(rng, 200) : RandomText(rng, 80);
+    const std::string whole = Annotate(text);
+    EXPECT_EQ(StripInsertions(whole), text) << "round " << round;
+    EXPECT_EQ(Annotate(text, RandomPieces(rng)), whole) << "round " << round;
+  }
+}
+
+TEST(Annotation, ReadsAndWritesGbkAndBig5) {
+  const std::string text = "開元廿年，東漢建武三年。";
+  const std::string expected = "開元廿年（公元732年），東漢建武三年（公元27年）。";
+  const std::string gbk = *Utf8ToGbk(text);
+  EXPECT_EQ(GbkToUtf8(Annotate(gbk, {}, TextEncoding::kGbk)), expected);
+  EXPECT_EQ(GbkToUtf8(Annotate(gbk, {}, TextEncoding::kGb18030)), expected);
+
+  // Big5 has no 东 or 汉: several candidates are written with their traditional forms.
+  iconv_t toBig5 = iconv_open("BIG5", "UTF-8");
+  const auto big5 = [&](const std::string& utf8) {
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    char* to = out.data();
+    EXPECT_NE(iconv(toBig5, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
+    out.resize(out.size() - outLeft);
+    return out;
+  };
+  std::uint64_t invalid = 0;
+  const std::string big5Text = big5("開元廿年，建元元年") + "\xff";
+  const std::string annotated = Annotate(big5Text, {3}, TextEncoding::kBig5, &invalid);
+  EXPECT_EQ(invalid, 1u);
+  EXPECT_EQ(annotated.substr(0, big5("開元廿年（公元732年）").size()),
+            big5("開元廿年（公元732年）"));
+  EXPECT_NE(annotated.find(big5("（西漢公元前140年；東晉公元343年")), std::string::npos);
+  iconv_close(toBig5);
+}
+
+}  // namespace
+}  // namespace orrimel
