@@ -78,16 +78,23 @@ std::u32string CandidatesOf(char32_t ch, const Dictionaries& d) {
 
 }  // namespace
 
+bool HasOtherForms(char32_t ch) {
+  const Dictionaries& d = Dicts();
+  return d.toSimplified.contains(ch) || d.variantToStandard.contains(ch);
+}
+
+char32_t FoldCharacter(char32_t ch, const std::unordered_set<char32_t>& known) {
+  if (known.contains(ch)) return ch;
+  for (char32_t candidate : CandidatesOf(ch, Dicts()))
+    if (known.contains(candidate)) return candidate;
+  return ch;
+}
+
 ScriptFold::ScriptFold(const std::unordered_set<char32_t>& known) {
   const Dictionaries& d = Dicts();
   const auto add = [&](char32_t from) {
-    if (known.contains(from) || map_.contains(from)) return;
-    for (char32_t candidate : CandidatesOf(from, d)) {
-      if (known.contains(candidate)) {
-        map_.emplace(from, candidate);
-        return;
-      }
-    }
+    const char32_t to = FoldCharacter(from, known);
+    if (to != from) map_.emplace(from, to);
   };
   for (const auto& [from, unused] : d.toSimplified) add(from);
   for (const auto& [from, unused] : d.variantToStandard) add(from);

@@ -32,6 +32,12 @@ class ScriptFold {
   std::unordered_map<char32_t, char32_t> map_;
 };
 
+// True when OpenCC knows a simplified or standard form of the character.
+bool HasOtherForms(char32_t ch);
+
+// One character as ScriptFold reads it towards the known characters.
+char32_t FoldCharacter(char32_t ch, const std::unordered_set<char32_t>& known);
+
 // The traditional forms OpenCC gives for a simplified character, the most usual first
 // (empty when there is none); for writing into a traditional-only encoding.
 std::vector<char32_t> TraditionalFormsOf(char32_t simplified);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "eradates/era_name_script.h"
 #include "lookup/clipboard_match.h"
 #include "platform/clipboard_watch.h"
 #include "platform/error_box.h"
@@ -43,9 +44,18 @@ void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   clipboardViewer_->PassOn(message);
   const std::optional<std::string> copied = ReadClipboardEraText(kEraNameCapacity);
   if (!copied) return;
+  std::vector<ClipboardStep> steps =
+      ClipboardLookup(*copied, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items());
+  // A text that names no era is read once more in the era names' script, so that 貞觀
+  // answers as 贞观; a text that names an era as it is stays as it is.
+  if (steps.empty()) {
+    if (const std::optional<std::string> read = InEraNameScript(*copied, NianHaoList)) {
+      steps =
+          ClipboardLookup(*read, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items());
+    }
+  }
   // Selecting by program is no change of a box: each box's handler is run here.
-  for (const ClipboardStep& step :
-       ClipboardLookup(*copied, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items())) {
+  for (const ClipboardStep& step : steps) {
     switch (step.kind) {
       case ClipboardStep::Kind::kSelectDynasty:
         cbbSelectDynasty->setCurrentIndex(static_cast<int>(step.index));

@@ -29,6 +29,14 @@ entry_value() {
 [ "$(head -c 4 "$prefix/bin/orrimel" 2>/dev/null | od -An -c | tr -d ' ')" = 177ELF ] ||
   fail "bin/orrimel is not an ELF program"
 
+# nianhao and its manual page; installed, it finds the installed tables from anywhere.
+[ -x "$prefix/bin/nianhao" ] || fail "bin/nianhao missing or not executable"
+grep -q '^\.TH "nianhao" "1"' "$share/man/man1/nianhao.1" 2>/dev/null ||
+  fail "share/man/man1/nianhao.1 missing or not a manual page"
+answer=$(cd / && env -u ORRIMEL_TABLES "$prefix/bin/nianhao" 唐贞观三年 2>&1)
+[ "$answer" = "$(printf '贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民')" ] ||
+  fail "the installed nianhao answers 唐贞观三年 with '$answer'"
+
 # The working directory: the tables and the readme exactly as the build generated them.
 for f in NianHao.xml Diwang.xml readme.txt calendar.bin; do
   cmp -s "$tables/$f" "$share/orrimel/$f" || fail "share/orrimel/$f differs from the build's $f"

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/test_support.h"
+#include "eradates/era_name_script.h"
 #include "eradates/utf8.h"
 #include "nianhao/era_dates_support.h"
 
@@ -59,6 +61,34 @@ TEST(ScriptFold, ACharacterTheEraNamesUseIsNeverChanged) {
     // What a plain conversion does to it (the reason for this test).
     const ScriptFold plain(std::unordered_set<char32_t>{(*DecodeUtf8(d.plainConversion))[0]});
     EXPECT_EQ(EncodeUtf8(plain.Fold(*DecodeUtf8(d.character))), d.plainConversion);
+  }
+}
+
+}  // namespace
+}  // namespace orrimel
+
+namespace orrimel {
+namespace {
+
+TEST(EraNameScript, ACopiedTextReadsInTheScriptOfTheEraNames) {
+  const std::vector<RNianHao> eras = {test::Era("贞观", "唐朝", "627", "649"),
+                                      test::Era("开元", "唐朝", "713", "741"),
+                                      test::Era("乾元", "唐朝", "758", "760")};
+  struct Case {
+    const char* copied;
+    const char* read;  // nullptr: nothing to change
+  } const cases[] = {
+      {"貞觀", "贞观"},  {"開元", "开元"}, {"乾元", nullptr},
+      {"贞观", nullptr}, {"abc", nullptr}, {"貞觀三年", "贞观三年"},
+  };
+  for (const Case& c : cases) {
+    const auto read = InEraNameScript(test::G(c.copied), eras);
+    if (!c.read) {
+      EXPECT_FALSE(read) << c.copied;
+    } else {
+      ASSERT_TRUE(read) << c.copied;
+      EXPECT_EQ(*read, test::G(c.read)) << c.copied;
+    }
   }
 }
 

@@ -134,6 +134,14 @@ void ClipboardLookupTest::eraNameAnswers_data() {
                                         QStringLiteral(u"公元618年"),
                                         QStringLiteral(u"唐朝"),
                                         QStringLiteral(u"高祖")};
+  // As if 贞观 had been copied: the later record.
+  QTest::newRow("traditional script")
+      << QStringLiteral(u"貞觀") << Shown{QStringLiteral(u"西夏    (1032--1227)"),
+                                          QStringLiteral(u"贞观[西夏]"),
+                                          QStringLiteral("(1-13)"),
+                                          QStringLiteral(u"公元1101年"),
+                                          QStringLiteral(u"西夏"),
+                                          QStringLiteral(u"崇宗")};
   QTest::newRow("a regime's era finds its group")
       << QStringLiteral(u"章武") << Shown{QStringLiteral(u"三国    (220--280)"),
                                           QStringLiteral(u"章武[三国蜀]"),

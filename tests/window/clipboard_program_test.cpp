@@ -102,6 +102,12 @@ void ClipboardProgramTest::answersFromOutsideAlsoWhenHidden() {
   Copy(QStringLiteral(u"章武").toUtf8());
   QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindow().isEmpty(), 10000);
 
+  // So does one in traditional script.
+  Click(VisibleWindow(), 253 + 15, 141 + 15);
+  QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow().isEmpty(), 10000);
+  Copy(QStringLiteral(u"貞觀").toUtf8());
+  QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindow().isEmpty(), 10000);
+
   // The exit button (SpeedButton1) ends the program.
   Click(VisibleWindow(), 318 + 14, 141 + 14);
   QVERIFY(program_.waitForFinished(10000));

@@ -1,0 +1,103 @@
+// The query reader and the annotator on arbitrary bytes, over a small table made here.
+// Neither may fault; every answer to a query must be a year of its era's count (never 0);
+// annotation must not depend on where the text is cut into pieces, in UTF-8 and in GBK;
+// and removing the insertions must give back the input. Any difference aborts, which
+// libFuzzer reports.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/test_support.h"
+#include "eradates/annotator.h"
+#include "eradates/era_query.h"
+#include "eradates/historical_year.h"
+#include "eradates/utf8.h"
+#include "nianhao/era_dates_support.h"
+
+namespace {
+
+using namespace orrimel;
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "era dates: %s\n", what);
+  std::abort();
+}
+
+const EraIndex& Index() {
+  // Shared names (贞观, 建元, 太和), a variant form (太和 for 唐 大和), an era across the
+  // start of the Common Era, traditional forms, one-year and long eras.
+  static const EraIndex index({
+      test::Era("建元", "西汉", "-140", "-135"),
+      test::Era("元寿", "西汉", "-2", "-1"),
+      test::Era("元始", "西汉", "1", "5"),
+      test::Era("建武", "东汉", "25", "56"),
+      test::Era("建武中元", "东汉", "56", "57"),
+      test::Era("太和", "三国魏", "227", "233"),
+      test::Era("建元", "十六国前秦", "365", "385"),
+      test::Era("太和", "南北朝北魏", "477", "499"),
+      test::Era("贞观", "唐朝", "627", "649"),
+      test::Era("开元", "唐朝", "713", "741"),
+      test::Era("天宝", "唐朝", "742", "756"),
+      test::Era("乾元", "唐朝", "758", "760"),
+      test::Era("大和", "唐朝", "827", "835"),
+      test::Era("天祐", "唐朝", "904", "907"),
+      test::Era("贞观", "西夏", "1101", "1113"),
+      test::Era("洪武", "明朝", "1368", "1398"),
+  });
+  return index;
+}
+
+const EraNameAutomaton& Automaton() {
+  static const EraNameAutomaton automaton(Index());
+  return automaton;
+}
+
+void CheckQuery(std::string_view bytes) {
+  const auto chars = DecodeUtf8(bytes);
+  if (!chars) return;
+  const ParsedQuery parsed = ParseQuery(*chars, Index());
+  std::vector<EraAnswer> answers;
+  if (parsed.kind == ParsedQuery::kEraDate) answers = AnswerEraDate(parsed.date, Index());
+  if (parsed.kind == ParsedQuery::kYear) answers = AnswerYear(parsed.year, Index());
+  for (const EraAnswer& a : answers) {
+    const EraRecord& r = Index().Records()[a.record];
+    if (a.year == 0) Fail("an answer in the year 0");
+    if (EraYearToCommonEra(r.first, a.yearInEra) != a.year) Fail("year and year in era differ");
+    if (a.withinSpan != (a.yearInEra >= 1 && a.yearInEra <= r.Length())) Fail("span flag");
+  }
+}
+
+std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t piece) {
+  Annotator annotator(Index(), Automaton(), encoding);
+  std::string out;
+  while (piece > 0 && text.size() > piece) {
+    annotator.Feed(text.substr(0, piece), out);
+    text.remove_prefix(piece);
+  }
+  annotator.Feed(text, out);
+  annotator.Finish(out);
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // The first byte chooses the piece size; the rest is the text.
+  const std::size_t piece = data[0] % 8;
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  CheckQuery(text);
+  for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
+    const std::string whole = Annotate(text, encoding, 0);
+    if (Annotate(text, encoding, piece) != whole) Fail("annotation depends on the pieces");
+    // An input that already holds a full-width parenthesis could hold what looks like an
+    // insertion; the round trip is checked on all others.
+    if (encoding == TextEncoding::kUtf8 && text.find("（") == std::string_view::npos &&
+        test::StripInsertions(whole) != text)
+      Fail("removing the insertions does not give back the input");
+  }
+  return 0;
+}
