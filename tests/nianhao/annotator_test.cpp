@@ -65,9 +65,10 @@ TEST(Annotation, InsertsTheYearAfterEveryEraDate) {
        "北魏太和九年（公元485年）……贞观三年（唐朝公元629年；西夏公元1103年）"},
       // 3. Otherwise every record that holds the year.
       {"太和九年", "太和九年（南北朝北魏公元485年；唐朝公元835年）"},
+      {"天祐十年", "天祐十年（五代晋公元913年；五代吴公元913年）"},
       // Counted on after the era's end: the record that ended nearest before.
       {"洪武三十五年", "洪武三十五年（公元1402年）"},
-      {"天祐十年", "天祐十年（公元913年）"},
+      {"显德十年", "显德十年（公元963年）"},
   };
   for (const AnnotationCase& c : cases) EXPECT_EQ(Annotate(c.text), c.annotated) << c.text;
 }

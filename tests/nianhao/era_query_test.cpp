@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{"天宝八载", {"唐朝 749", "五代吴越 915 beyond"}},
                     QueryCase{"天寶八載", {"唐朝 749", "五代吴越 915 beyond"}},
                     QueryCase{"太平兴国三年", {"北宋 978"}},
+                    // Records whose span holds the year first, then the one it lies beyond.
+                    QueryCase{"天祐十年", {"五代晋 913", "五代吴 913", "唐朝 913 beyond"}},
                     // A bare name is its first year.
                     QueryCase{"贞观", {"唐朝 627", "西夏 1101"}}),
     CaseNumber);
