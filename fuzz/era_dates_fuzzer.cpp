@@ -1,7 +1,8 @@
 // The query reader and the annotator on arbitrary bytes, over a small table made here.
 // Neither may fault; every answer to a query must be a year of its era's count (never 0);
-// annotation must not depend on where the text is cut into pieces, in UTF-8 and in GBK;
-// and removing the insertions must give back the input. Any difference aborts, which
+// annotation must not depend on where the text is cut into pieces, in UTF-8 and in GBK,
+// must equal the literal annotator's on UTF-8 text, and removing the insertions must give
+// back the input. Any difference aborts, which
 // libFuzzer reports.
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "eradates/historical_year.h"
 #include "eradates/utf8.h"
 #include "nianhao/era_dates_support.h"
+#include "reference/literal_annotator.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
     const std::string whole = Annotate(text, encoding, 0);
     if (Annotate(text, encoding, piece) != whole) Fail("annotation depends on the pieces");
+    if (encoding == TextEncoding::kUtf8 && reference::LiteralAnnotate(text, Index()) != whole)
+      Fail("annotation differs from the literal annotator");
     // An input that already holds a full-width parenthesis could hold what looks like an
     // insertion; the round trip is checked on all others.
     if (encoding == TextEncoding::kUtf8 && text.find("（") == std::string_view::npos &&

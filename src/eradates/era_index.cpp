@@ -98,7 +98,7 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   earliest_ = std::numeric_limits<std::int64_t>::max();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const RNianHao& r = list[i];
-    if (r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
+    if (r.NianHao.empty() || r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
     EraRecord record;
     record.tableIndex = i;
     record.nameUtf8 = GbkToUtf8(r.NianHao.str());

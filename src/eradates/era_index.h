@@ -46,7 +46,8 @@ extern const std::string_view kEraVariantsTsv;
 
 class EraIndex {
  public:
-  // Records with an empty year text are left out, as they have no years to convert. A
+  // Records with an empty name or year text are left out: nothing can name them, or they
+  // have no years to convert. A
   // year text that is no integer, or the year 0, raises EraTableError.
   explicit EraIndex(const std::vector<RNianHao>& list,
                     std::string_view variantsTsv = kEraVariantsTsv);

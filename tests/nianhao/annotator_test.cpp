@@ -8,6 +8,7 @@
 
 #include "nianhao/era_dates_support.h"
 #include "platform/gbk_codec.h"
+#include "reference/literal_annotator.h"
 
 namespace orrimel {
 namespace {
@@ -126,6 +127,17 @@ TEST(Annotation, RemovingTheInsertionsGivesBackTheInput) {
     EXPECT_EQ(StripInsertions(whole), text) << "round " << round;
     EXPECT_EQ(Annotate(text, RandomPieces(rng)), whole) << "round " << round;
   }
+}
+
+TEST(Annotation, EqualsTheLiteralAnnotator) {
+  std::mt19937 rng(1500);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = RandomText(rng, 120);
+    EXPECT_EQ(Annotate(text), reference::LiteralAnnotate(text, ShippedIndex())) << text;
+  }
+  const std::string whole =
+      "北魏太和九年……太和九年，建武中元二年，建元元年，唐天祐十年，太平兴国三年";
+  EXPECT_EQ(Annotate(whole), reference::LiteralAnnotate(whole, ShippedIndex()));
 }
 
 TEST(Annotation, ReadsAndWritesGbkAndBig5) {

@@ -137,11 +137,11 @@ TEST(EraIndex, ATableWithAYearThatIsNoNumberIsRejectedNamingTheRecord) {
 }
 
 TEST(EraIndex, ACustomTableWorksAsWellAsTheShippedOne) {
-  const std::vector<RNianHao> eras = {test::Era("甲乙", "测试朝", "100", "109"),
-                                      test::Era("丙丁", "测试朝", "110", ""),
-                                      test::Era("戊己", "测试朝", "-5", "5")};
+  const std::vector<RNianHao> eras = {
+      test::Era("甲乙", "测试朝", "100", "109"), test::Era("丙丁", "测试朝", "110", ""),
+      test::Era("", "测试朝", "1", "9"), test::Era("戊己", "测试朝", "-5", "5")};
   const EraIndex index(eras);
-  ASSERT_EQ(index.Records().size(), 2u) << "a record without an end year has no span";
+  ASSERT_EQ(index.Records().size(), 2u) << "a record without a name or an end year is left out";
   const ParsedQuery parsed = ParseQuery(U"戊己六年", index);
   ASSERT_EQ(parsed.kind, ParsedQuery::kEraDate);
   EXPECT_EQ(Describe(AnswerEraDate(parsed.date, index), index),
