@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "eradates/era_name_script.h"
 #include "lookup/clipboard_match.h"
