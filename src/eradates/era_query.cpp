@@ -12,17 +12,17 @@ namespace {
 
 bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 folds to 载
 
-// What follows an era name: nothing (its first year), or a year numeral, optionally
-// followed by 年 or 载. Nothing when the text holds anything else.
-std::optional<std::optional<int>> ReadEraYear(std::u32string_view rest) {
-  if (rest.empty()) return std::optional<int>();
+// What follows an era name: nothing (its first year, read as 0 here), or a year numeral,
+// optionally followed by 年 or 载. Nothing when the text holds anything else.
+std::optional<int> ReadEraYear(std::u32string_view rest) {
+  if (rest.empty()) return 0;
   const auto numeral = ReadYearNumeral(rest);
   if (!numeral) return std::nullopt;
   rest.remove_prefix(numeral->length);
   if (!rest.empty() && IsYearWord(rest[0])) rest.remove_prefix(1);
   // A month and a day would be read here.
   if (!rest.empty()) return std::nullopt;
-  return std::optional<int>(numeral->value);
+  return numeral->value;
 }
 
 // 629, 公元629年, -140, 前140, 公元前140年 (also with full-width digits); 0 for year 0.
@@ -118,7 +118,8 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
         continue;
       }
       parsed.kind = ParsedQuery::kEraDate;
-      parsed.date = {qualifier, name, original.substr(k), *yearInEra};
+      parsed.date = {qualifier, name, original.substr(k),
+                     *yearInEra == 0 ? std::nullopt : std::optional<int>(*yearInEra)};
       return parsed;
     }
   }
