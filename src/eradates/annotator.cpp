@@ -12,8 +12,6 @@ namespace orrimel {
 
 namespace {
 
-constexpr std::size_t kLongestNumeral = 8;
-
 bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 folds to 载
 
 }  // namespace

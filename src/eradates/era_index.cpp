@@ -135,8 +135,9 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
     }
   }
   // A variant form that is also a name lists that name's own records first.
-  for (auto& [name, indices] : byName_) {
-    std::stable_partition(indices.begin(), indices.end(),
+  for (auto& entry : byName_) {
+    const std::u32string& name = entry.first;
+    std::stable_partition(entry.second.begin(), entry.second.end(),
                           [&](std::size_t k) { return records_[k].name == name; });
     longestName_ = std::max(longestName_, name.size());
   }
