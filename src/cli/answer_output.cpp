@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "calendar/ganzhi_name.h"
+#include "calendar/month_day_text.h"
 #include "eradates/historical_year.h"
 #include "lookup/emperor_lookup.h"
 #include "lookup/year_text.h"
@@ -36,6 +38,11 @@ std::string TextLine(const AnswerLine& line) {
                      "\t" + GanZhi(line.answer.year) + "\t";
   if (line.ruler) text += line.ruler->title + " " + line.ruler->name;
   std::vector<std::string> notes;
+  if (line.day) {
+    text += "\t" + WesternDateText(line.day->western) + "\t" +
+            GbkToUtf8(GanzhiName(DayGanzhi(line.day->day.jdn))) + "日";
+    if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
+  }
   if (line.variantName) notes.push_back("年号作" + r.nameUtf8);
   if (line.bareName || !line.answer.withinSpan) {
     const std::string span = YearTextUtf8(r.first) + "—" + YearTextUtf8(r.last) + "，共" +
@@ -80,6 +87,24 @@ std::string JsonLine(const AnswerLine& line) {
             ",\"name\":" + JsonString(line.ruler->name) + "}";
   } else {
     json += "null";
+  }
+  if (line.day) {
+    const LunarDay& d = line.day->day;
+    const WesternDate& w = line.day->western;
+    // The 建子 calendar's 腊月 and 一月 are the 12th and 1st months by their place; month_name
+    // tells them from 十二月 and 正月.
+    const int month = d.date.month == kLaYue ? 12 : d.date.month == kYiYue ? 1 : d.date.month;
+    json += ",\"month\":" + std::to_string(month) +
+            ",\"month_name\":" + JsonString(MonthName(d.date.month, d.date.leap)) +
+            ",\"leap_month\":" + (d.date.leap ? "true" : "false") +
+            ",\"day\":" + std::to_string(d.date.day) + ",\"date_year\":" + std::to_string(w.year) +
+            ",\"date_month\":" + std::to_string(w.month) +
+            ",\"date_day\":" + std::to_string(w.day) + ",\"calendar\":" +
+            (w.calendar == WesternCalendar::Julian ? "\"julian\"" : "\"gregorian\"") +
+            ",\"jdn\":" + std::to_string(d.jdn) +
+            ",\"day_ganzhi\":" + JsonString(GbkToUtf8(GanzhiName(DayGanzhi(d.jdn)))) +
+            ",\"date_text\":" + JsonString(WesternDateText(w)) +
+            ",\"projected\":" + (d.month.projected ? "true" : "false");
   }
   return json + "}";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/lunar_date.h"
+#include "calendar/western_date.h"
 #include "eradates/era_index.h"
 #include "eradates/era_query.h"
 #include "tables/records.h"
@@ -23,6 +25,12 @@ struct Ruler {
 std::optional<Ruler> RulerOf(const EraRecord& record, std::int64_t year,
                              const std::vector<RDiWang>& emperors);
 
+// The day a date with a month (and a day) names.
+struct DayOfDate {
+  LunarDay day;
+  WesternDate western;
+};
+
 struct AnswerLine {
   std::string query;    // the whole query as given
   std::string written;  // the era and year: as the query wrote them, or 靖康二年 for a year
@@ -31,6 +39,7 @@ struct AnswerLine {
   std::optional<Ruler> ruler;
   bool bareName;     // the query named the era only: the line names its span
   bool variantName;  // written with a form other than the record's own name
+  std::optional<DayOfDate> day = std::nullopt;
 };
 
 // 贞观三年 TAB 唐朝 TAB 公元629年 TAB 己丑 TAB 太宗 李世民 [TAB notes]

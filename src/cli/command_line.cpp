@@ -5,10 +5,13 @@
 namespace orrimel::cli {
 
 const char* const kUsage =
-    "usage: nianhao [--tables DIR] [--json] QUERY...\n"
+    "usage: nianhao [--tables DIR] [--json] [--gregorian] QUERY...\n"
     "       nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]\n"
     "A QUERY is an era date (贞观三年, 開元廿年, 贞观3年, 天宝八载), an era name (贞观) or a year\n"
     "(629, 公元629年, -140, 前140, 公元前140年), optionally after a dynasty (唐, 东汉, 北魏).\n"
+    "An era date may go on with a month and a day (武德九年六月初四, 六月庚申, 闰四月朔): the\n"
+    "answer is then the Julian date before 1582-10-15 and the Gregorian after, or the\n"
+    "Gregorian for every day with --gregorian.\n"
     "See nianhao(1).\n";
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -28,6 +31,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       optionsEnded = true;
     } else if (a == "--json") {
       line.json = true;
+    } else if (a == "--gregorian") {
+      line.gregorian = true;
     } else if (a == "--annotate") {
       annotate = true;
     } else if (a == "--help" || a == "-h") {

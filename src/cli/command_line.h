@@ -1,5 +1,5 @@
 // The command line of nianhao:
-//   nianhao [--tables DIR] [--json] QUERY...
+//   nianhao [--tables DIR] [--json] [--gregorian] QUERY...
 //   nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]
 #pragma once
 
@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> tables;
   std::optional<std::string> encoding;
   bool json = false;
+  bool gregorian = false;             // proleptic Gregorian dates for every day
   std::vector<std::string> operands;  // queries, or files to annotate ("-": standard input)
 };
 

@@ -43,7 +43,14 @@ int main(int argc, char** argv) {
     const EraIndex index(tables.eras);
     if (line.mode == CommandLine::kAnnotate)
       return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), index, std::cerr);
-    return RunQueries(line.operands, line.json, index, tables.emperors, std::cout, std::cerr);
+    // The month table sits beside the tables; without it only dates with a day fail.
+    std::optional<MonthTable> calendar;
+    const std::string calendarPath = directory + "/" + kCalendarFile;
+    if (std::filesystem::exists(calendarPath)) calendar = MonthTable::Load(calendarPath);
+    const DayPrecision days{
+        calendar ? &*calendar : nullptr,
+        line.gregorian ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
+    return RunQueries(line.operands, line.json, index, tables.emperors, days, std::cout, std::cerr);
   } catch (const TableError& e) {
     std::cerr << "nianhao: " << e.what() << "\n";
   } catch (const EraTableError& e) {

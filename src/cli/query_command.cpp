@@ -1,3 +1,5 @@
+#include "calendar/ganzhi_name.h"
+#include "calendar/month_day_text.h"
 #include "cli/answer_output.h"
 #include "cli/commands.h"
 #include "eradates/historical_year.h"
@@ -12,8 +14,64 @@ namespace {
 
 enum class Outcome { kMatched, kNone, kBad };
 
+// Why a date names no day, for the reader: the fault, and the listed reason of a gap in the
+// calendar's months where there is one.
+std::string DayProblem(LunarDateError::Fault fault, const CalendarGap* gap, const MonthText& month,
+                       int days) {
+  std::string problem;
+  switch (fault) {
+    case LunarDateError::Fault::NoSuchYear:
+      problem = "the calendar has no months in that year";
+      break;
+    case LunarDateError::Fault::NoSuchMonth:
+      problem =
+          "that year has no such month" + std::string(month.leap ? " (no leap month there)" : "");
+      break;
+    case LunarDateError::Fault::NoSuchDay:
+      problem = "that month has " + std::to_string(days) + " days";
+      break;
+    case LunarDateError::Fault::NoSuchSign:
+      problem = "no day of that sign falls in that month";
+      break;
+  }
+  if (gap) problem += "：" + GbkToUtf8(gap->reason);
+  return problem;
+}
+
+// The day an era date with a month names in the record's calendar, or the reason there is
+// none.
+std::optional<DayOfDate> DayOf(const EraRecord& record, std::int64_t year, const MonthDayText& text,
+                               const DayPrecision& days, std::string& problem) {
+  const MonthTable& table = *days.calendar;
+  const auto era = Utf8ToGbk(record.nameUtf8);
+  const auto chain =
+      era ? table.ForEra(record.chaoDaiGbk, *era, static_cast<int>(record.first)) : std::nullopt;
+  if (!chain || chain->empty()) {
+    problem = "the month table has no calendar for " + record.chaoDai;
+    return std::nullopt;
+  }
+  const int y = static_cast<int>(year);
+  const std::size_t calendar = table.CalendarOfYear(*chain, y).value_or(chain->front());
+  int monthDays = 0;
+  try {
+    const LunarMonth month = ResolveMonth(table, calendar, y, text.month);
+    monthDays = month.days;
+    const int day = ResolveDay(month, text.day);
+    const LunarDay found{calendar, {y, month.code, month.leap, day}, month.jdn + day - 1, month};
+    return DayOfDate{found, WesternFromJdn(found.jdn, days.reckoning)};
+  } catch (const LunarDateError& e) {
+    // A year past one calendar's months may lie in a listed gap of another of the chain.
+    const CalendarGap* gap = e.gap();
+    for (std::size_t c : *chain)
+      if (!gap) gap = table.GapAt(c, y);
+    problem = DayProblem(e.fault(), gap, text.month, monthDays);
+    return std::nullopt;
+  }
+}
+
 Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
-                 const std::vector<RDiWang>& emperors, std::ostream& out, std::ostream& err) {
+                 const std::vector<RDiWang>& emperors, const DayPrecision& days, std::ostream& out,
+                 std::ostream& err) {
   const auto chars = DecodeUtf8(query);
   if (!chars) {
     err << "nianhao: " << query << ": not valid UTF-8\n";
@@ -46,10 +104,27 @@ Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
       }
       break;
   }
+  const bool withDay = parsed.kind == ParsedQuery::kEraDate && parsed.date.monthDay;
+  if (withDay && !days.calendar) {
+    err << "nianhao: " << query << ": no month table (" << kCalendarFile
+        << ") beside the tables, so no day can be converted\n";
+    return Outcome::kBad;
+  }
+  bool anyDay = false;
   for (const EraAnswer& answer : answers) {
     const EraRecord& record = index.Records()[answer.record];
     AnswerLine line{query, {},   &record, answer, RulerOf(record, answer.year, emperors),
                     false, false};
+    if (withDay) {
+      std::string problem;
+      line.day = DayOf(record, answer.year, *parsed.date.monthDay, days, problem);
+      if (!line.day) {
+        err << "nianhao: " << query << " (" << record.chaoDai << " " << record.nameUtf8
+            << "): no such day: " << problem << "\n";
+        continue;
+      }
+      anyDay = true;
+    }
     if (parsed.kind == ParsedQuery::kEraDate) {
       line.written = EncodeUtf8(parsed.date.written);
       line.bareName = !parsed.date.yearInEra;
@@ -61,16 +136,17 @@ Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
     }
     out << (json ? JsonLine(line) : TextLine(line)) << "\n";
   }
-  return Outcome::kMatched;
+  return withDay && !anyDay ? Outcome::kNone : Outcome::kMatched;
 }
 
 }  // namespace
 
 int RunQueries(const std::vector<std::string>& queries, bool json, const EraIndex& index,
-               const std::vector<RDiWang>& emperors, std::ostream& out, std::ostream& err) {
+               const std::vector<RDiWang>& emperors, const DayPrecision& days, std::ostream& out,
+               std::ostream& err) {
   bool matched = false, bad = false;
   for (const std::string& query : queries) {
-    switch (RunQuery(query, json, index, emperors, out, err)) {
+    switch (RunQuery(query, json, index, emperors, days, out, err)) {
       case Outcome::kMatched:
         matched = true;
         break;

@@ -18,7 +18,7 @@ bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 fo
 
 std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
                                      int contextGroup, const EraIndex& index) {
-  std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n}, index);
+  std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n, std::nullopt}, index);
   std::vector<EraAnswer> chosen;
   for (const EraAnswer& a : all)
     if (a.withinSpan) chosen.push_back(a);

@@ -13,14 +13,19 @@ namespace {
 bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 folds to 载
 
 // What follows an era name: nothing (its first year, read as 0 here), or a year numeral,
-// optionally followed by 年 or 载. Nothing when the text holds anything else.
-std::optional<int> ReadEraYear(std::u32string_view rest) {
+// optionally followed by 年 or 载, then optionally a month and a day. Nothing when the text
+// holds anything else.
+std::optional<int> ReadEraYear(std::u32string_view rest,
+                               std::optional<MonthDayText>* monthDay = nullptr) {
   if (rest.empty()) return 0;
   const auto numeral = ReadYearNumeral(rest);
   if (!numeral) return std::nullopt;
   rest.remove_prefix(numeral->length);
   if (!rest.empty() && IsYearWord(rest[0])) rest.remove_prefix(1);
-  // A month and a day would be read here.
+  if (!rest.empty() && monthDay) {
+    *monthDay = ReadMonthDay(rest);
+    if (*monthDay) rest.remove_prefix((*monthDay)->length);
+  }
   if (!rest.empty()) return std::nullopt;
   return numeral->value;
 }
@@ -107,7 +112,8 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       const std::u32string name(rest.substr(0, length));
       const std::vector<std::size_t>& named = index.Named(name);
       if (named.empty()) continue;
-      const auto yearInEra = ReadEraYear(rest.substr(length));
+      std::optional<MonthDayText> monthDay;
+      const auto yearInEra = ReadEraYear(rest.substr(length), &monthDay);
       if (!yearInEra) {
         const std::u32string_view after = rest.substr(length);
         if (IsNumeralChar(after[0]) && badYearAfter.empty()) badYearAfter = name;
@@ -119,7 +125,7 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       }
       parsed.kind = ParsedQuery::kEraDate;
       parsed.date = {qualifier, name, original.substr(k),
-                     *yearInEra == 0 ? std::nullopt : std::optional<int>(*yearInEra)};
+                     *yearInEra == 0 ? std::nullopt : std::optional<int>(*yearInEra), monthDay};
       return parsed;
     }
   }

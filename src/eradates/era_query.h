@@ -12,15 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/month_day_text.h"
 #include "eradates/era_index.h"
 
 namespace orrimel {
 
 struct EraDate {
-  std::u32string qualifier;      // folded; empty: any dynasty
-  std::u32string name;           // folded, as the index knows it
-  std::u32string written;        // the era and year as the query wrote them
-  std::optional<int> yearInEra;  // nothing: a bare era name
+  std::u32string qualifier;              // folded; empty: any dynasty
+  std::u32string name;                   // folded, as the index knows it
+  std::u32string written;                // the era and year as the query wrote them
+  std::optional<int> yearInEra;          // nothing: a bare era name
+  std::optional<MonthDayText> monthDay;  // a month, and maybe a day, after the year
 };
 
 struct CommonEraYear {

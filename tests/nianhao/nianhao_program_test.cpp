@@ -77,6 +77,58 @@ TEST(NianhaoProgram, WritesJsonLines) {
       << beyond.out;
 }
 
+// A month and a day after the year: the Western date (Julian before 1582-10-15) and the day's
+// sign, from the era's own calendar.
+TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;  // the line's date fields (and notes)
+  };
+  for (const Case& c : {
+           Case{{"武德九年六月初四"}, "\t公元626年7月2日\t庚申日\n"},
+           Case{{"武德九年六月庚申"}, "\t公元626年7月2日\t庚申日\n"},
+           Case{{"--gregorian", "武德九年六月庚申日"}, "\t公元626年7月5日\t庚申日\n"},
+           Case{{"显德七年正月初四"}, "\t公元960年2月3日\t"},
+           Case{{"崇祯十七年三月十九日"}, "\t公元1644年4月25日\t"},
+           Case{{"宣统三年八月十九日"}, "\t公元1911年10月10日\t"},
+           Case{{"康熙元年正月初一"}, "\t公元1662年2月18日\t"},
+           Case{{"宣统三年闰六月朔"}, "\t公元1911年7月26日\t"},
+           Case{{"西汉建元元年十月初一"}, "\t公元前141年11月4日\t"},
+           Case{{"崇祯三十年正月初一"}, "此日历日为推算"},
+       }) {
+    const Outcome run = Nianhao(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << c.arguments.back() << "\n" << run.out;
+  }
+  const Outcome json = Nianhao({"--json", "武德九年六月庚申"});
+  EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
+                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian",)"
+                          R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日",)"
+                          R"("projected":false})"),
+            std::string::npos)
+      << json.out;
+  const Outcome bce = Nianhao({"--json", "西汉建元元年十月初一"});
+  EXPECT_NE(bce.out.find(R"("date_year":-141,"date_month":11,"date_day":4,)"), std::string::npos)
+      << bce.out;
+}
+
+// A day that does not exist is named, with the reason, and nothing else matched: status 1.
+TEST(NianhaoProgram, DaysThatDoNotExistAreRefusedWithStatusOne) {
+  struct Case {
+    std::string query, named;
+  };
+  for (const Case& c :
+       {Case{"武德九年五月三十", "that month has 29 days"},
+        Case{"武德九年六月甲午", "no day of that sign"},
+        Case{"武德九年闰六月初一", "no such month"}, Case{"皇泰二年正月初一", "皇泰帝杨侗"}}) {
+    const Outcome run = Nianhao({c.query});
+    EXPECT_EQ(run.status, 1) << c.query << run.out;
+    EXPECT_EQ(run.out, "") << c.query;
+    EXPECT_NE(run.err.find(c.query), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+  }
+}
+
 TEST(NianhaoProgram, EmperorIsNullWhereTheLookupFindsNone) {
   test::TempDir tables;
   tables.Write(kNianHaoFile,
