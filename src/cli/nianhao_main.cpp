@@ -28,7 +28,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.mode == CommandLine::kVersion) {
-    std::cout << "nianhao " ORRIMEL_VERSION "\n";
+    std::cout << "nianhao " ORRIMEL_VERSION
+                 "\n"
+                 "Month table derived from the DDBC Time Authority Database (Chinese portion),\n"
+                 "Library and Information Center, Dharma Drum Buddhist College (法鼓佛教學院),\n"
+                 "http://authority.ddbc.edu.tw/ ; modified (one row per lunar month per regime,\n"
+                 "simplified Chinese, packed). Licensed under Creative Commons\n"
+                 "Attribution-ShareAlike 3.0 Unported,\n"
+                 "http://creativecommons.org/licenses/by-sa/3.0/ .\n";
     return 0;
   }
 

@@ -112,6 +112,13 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
       << bce.out;
 }
 
+TEST(NianhaoProgram, VersionNamesTheMonthTablesSourceAndLicence) {
+  const Outcome run = Nianhao({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("DDBC Time Authority Database"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Attribution-ShareAlike 3.0"), std::string::npos) << run.out;
+}
+
 // A day that does not exist is named, with the reason, and nothing else matched: status 1.
 TEST(NianhaoProgram, DaysThatDoNotExistAreRefusedWithStatusOne) {
   struct Case {
