@@ -104,10 +104,12 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
       control = NewLabel(form, c);
       break;
     case UpperKind::kStaticText: {
-      // Single black border.
+      // Single black border. The text starts a pixel inside it: a label's own margin beside
+      // a border would leave too little height for a line.
       QLabel* text = NewLabel(form, c);
       text->setFrameStyle(QFrame::Box | QFrame::Plain);
       text->setLineWidth(1);
+      text->setIndent(1);
       control = text;
       break;
     }
@@ -159,6 +161,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
   // creation handler runs.
   CreateLowerPanels();
+  SetSongLabelBaselines(this);
 
   Guarded([this] { FormCreate(); });
 }

@@ -110,6 +110,12 @@ QLabel* PanelLabel(QFrame* panel, const char* name, QRect at, const QString& tex
   return label;
 }
 
+// Widens a label whose text is wider than the label, so that none of it is cut off.
+void WidenToText(QLabel* label) {
+  label->resize(qMax(label->width(), label->fontMetrics().horizontalAdvance(label->text())),
+                label->height());
+}
+
 TImage* HiddenPicture(QFrame* panel, const char* name, QRect at, const QImage& picture) {
   auto* image = new TImage(panel);
   image->setObjectName(QString::fromLatin1(name));
@@ -134,6 +140,8 @@ void TForm1::CreateLowerPanels() {
       PanelLabel(PanelCopyRight, "Label8", {16, 16, 216, 15}, QStringLiteral(u"名称：Orrimel"));
   Label9 = PanelLabel(PanelCopyRight, "Label9", {16, 44, 163, 21},
                       QStringLiteral(u"版本：V0.5.2003.0617"));
+  // Its digits, in the sans face, are a little wider than the Song face's.
+  WidenToText(Label9);
   Label10 = PanelLabel(PanelCopyRight, "Label10", {16, 73, 81, 15}, QStringLiteral(u"作者：奥睿"));
   imgCP = new TLogoImage(PanelCopyRight);
   imgCP->setObjectName(QStringLiteral("imgCP"));
@@ -148,9 +156,7 @@ void TForm1::CreateLowerPanels() {
     QFont font = Label11->font();
     font.setUnderline(true);
     Label11->setFont(font);
-    // Wide enough to show the whole address.
-    Label11->resize(qMax(Label11->width(), QFontMetrics(font).horizontalAdvance(Label11->text())),
-                    Label11->height());
+    WidenToText(Label11);
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->setToolTip(QStringLiteral(u"给作者发信"));
   }

@@ -13,7 +13,10 @@ inline const QString kSongTi = QStringLiteral(u"宋体");
 inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 inline const QString kMicrosoftSansSerif = QStringLiteral("Microsoft Sans Serif");
 
-// The installed faces they map to: a CJK Ming face and a sans face.
+// The installed faces they map to: a CJK Ming face and a sans face. Every name lists the sans
+// face first, so that it draws Latin letters, digits and signs, in which "l", "1" and "I" or
+// "O" and "0" are told apart (the Ming face draws its "l" like a "1"); the Ming face draws
+// what the sans face lacks: Chinese characters and full-width punctuation.
 inline const QString kMingFace = QStringLiteral("AR PL UMing CN");
 inline const QString kSansFace = QStringLiteral("DejaVu Sans");
 
@@ -23,6 +26,12 @@ void InitialiseWindowResources();
 // A font of the given face whose characters are `pixelHeight` pixels high (the em height,
 // without internal leading).
 QFont FontOf(const QString& face, int pixelHeight);
+
+// Sets the text of every label of `form` in the Song face the way that face stands in its
+// line: the em box of its characters begins at the label's top. The sans face that draws the
+// Latin letters has a taller ascent and would push every line a pixel down, out of the
+// bottom of the labels that are exactly one character high. Call once all labels exist.
+void SetSongLabelBaselines(QWidget* form);
 
 // A picture of the window's resources; throws when it cannot be decoded.
 QImage LoadPicture(const QString& name);
