@@ -222,10 +222,18 @@ void MainWindowTest::looks_data() {
   QTest::addColumn<QColor>("paper");  // invalid: transparent
   QTest::addColumn<QString>("hint");
 
-  // The faces the window's requests end up with: the Song face as a Ming face, the window's
-  // own and the sans face as the sans face.
-  const QString ming = u"AR PL UMing CN"_qs;
-  const QString sans = u"DejaVu Sans"_qs;
+  // The face each control asks for: the Song face, the sans face, or the window's own.
+  const auto faceName = [](orrimel::UpperFace face) {
+    switch (face) {
+      case orrimel::UpperFace::kSongTi:
+        return u"宋体"_qs;
+      case orrimel::UpperFace::kMicrosoftSansSerif:
+        return u"Microsoft Sans Serif"_qs;
+      case orrimel::UpperFace::kWindow:
+        break;
+    }
+    return u"MS Sans Serif"_qs;
+  };
   const auto utf8 = [](std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
   };
@@ -238,8 +246,8 @@ void MainWindowTest::looks_data() {
     if (c.kind == UpperKind::kImage || c.kind == UpperKind::kBevel || c.kind == UpperKind::kPanel)
       continue;
     QTest::newRow(qPrintable(utf8(c.name)))
-        << utf8(c.name) << utf8(c.caption) << (c.face == orrimel::UpperFace::kSongTi ? ming : sans)
-        << c.pixels << colour(c.ink) << colour(c.paper) << utf8(c.hint);
+        << utf8(c.name) << utf8(c.caption) << faceName(c.face) << c.pixels << colour(c.ink)
+        << colour(c.paper) << utf8(c.hint);
   }
 }
 
@@ -254,7 +262,9 @@ void MainWindowTest::looks() {
 
   const auto* control = form_->findChild<QWidget*>(name);
   QVERIFY(control);
-  QCOMPARE(QFontInfo(control->font()).family(), face);
+  QCOMPARE(control->font().family(), face);
+  // Each face name resolves to the sans face first (the Ming face follows for Chinese).
+  QCOMPARE(QFontInfo(control->font()).family(), u"DejaVu Sans"_qs);
   QCOMPARE(control->font().pixelSize(), pixels);
   QCOMPARE(control->toolTip(), hint);
   if (ink.isValid()) {
