@@ -52,8 +52,7 @@ int EmBoxAscent(const QFont& font) {
 class SongLabelStyle : public QProxyStyle {
  public:
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                    bool enabled, const QString& text,
-                    QPalette::ColorRole role) const override {
+                    bool enabled, const QString& text, QPalette::ColorRole role) const override {
     const QFontMetrics metrics(painter->font());
     const QRect ink = metrics.tightBoundingRect(text);  // rows around the baseline's row 0
     const int ascent = EmBoxAscent(painter->font());    // the em box: rows -ascent ...

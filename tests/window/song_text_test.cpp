@@ -133,7 +133,8 @@ class SongTextTest : public QObject {
       }
     }
     QVERIFY(dark > 0);
-    QVERIFY2(differing * 2 >= dark, qPrintable(u"%1 of %2 pixels differ"_qs.arg(differing).arg(dark)));
+    QVERIFY2(differing * 2 >= dark,
+             qPrintable(u"%1 of %2 pixels differ"_qs.arg(differing).arg(dark)));
   }
 
   // Every label that shows text, drawn again with room to spare beyond its right and bottom
@@ -170,9 +171,9 @@ class SongTextTest : public QObject {
           if (!ownPixels.contains(x, y) && drawn.pixel(x, y) != paper) ++beyond;
         }
       }
-      QVERIFY2(beyond == 0, qPrintable(label->objectName() + u" \""_qs + label->text() +
-                                       u"\" is cut off: "_qs + QString::number(beyond) +
-                                       u" pixels beyond its edges"_qs));
+      QVERIFY2(beyond == 0,
+               qPrintable(label->objectName() + u" \""_qs + label->text() + u"\" is cut off: "_qs +
+                          QString::number(beyond) + u" pixels beyond its edges"_qs));
     }
   }
 };
