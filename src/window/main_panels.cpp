@@ -256,7 +256,10 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Label11Click() {
-  OpenWithDesktop(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kMakerContactAddress)));
+  const QString address = QString::fromLatin1(kMakerContactAddress);
+  // A build that names no contact shows no address and has no link to open.
+  if (address.isEmpty()) return;
+  OpenWithDesktop(QUrl(QStringLiteral("mailto:") + address));
 }
 
 void TForm1::Timer1Timer() {

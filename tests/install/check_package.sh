@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured build and checks it:
-#   check_package.sh BUILD_DIR WORK_DIR VERSION
+#   check_package.sh BUILD_DIR WORK_DIR VERSION CONTACT
+# CONTACT is the build's contact setting: the package's maintainer. A build without one makes
+# no package; that refusal is checked, and the rest is checked on a package made for the test
+# with a maintainer given to cpack directly.
 # Prints one line per failed check and exits 1 if any failed.
 set -uo pipefail
 
-build=$1 work=$2 version=$3
+build=$1 work=$2 version=$3 contact=$4
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 rm -rf "$work"
 mkdir -p "$work"
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work" -D CPACK_OUTPUT_FILE_PREFIX="$work/packages" \
-  >"$work/cpack.log" 2>&1; then
+package() {
+  cpack --config "$build/CPackConfig.cmake" -B "$work" -D CPACK_OUTPUT_FILE_PREFIX="$work/packages" \
+    "$@" >"$work/cpack.log" 2>&1
+}
+maintainer="Orrimel maintainers <$contact>"
+made=(package)
+if [ -z "$contact" ]; then
+  if package; then
+    fail "a build without a contact made a package"
+  elif ! grep -q ORRIMEL_CONTACT "$work/cpack.log"; then
+    cat "$work/cpack.log"
+    fail "cpack refused, but did not name the setting ORRIMEL_CONTACT"
+  fi
+  rm -rf "$work/packages"
+  maintainer="Package test <package-test@localhost>"
+  made=(package -D CPACK_PACKAGE_CONTACT="$maintainer")
+fi
+if ! "${made[@]}"; then
   cat "$work/cpack.log"
   echo "cpack failed"
   exit 1
@@ -23,6 +42,8 @@ deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orrimel ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Maintainer)" = "$maintainer" ] ||
+  fail "Maintainer is '$(field Maintainer)', not '$maintainer'"
 
 # Each dependency as written, less its version constraint: "a (>= 1), b | c" -> "a", "b | c".
 depends=$(field Depends | tr ',' '\n' | sed -e 's/([^)]*)//g' -e 's/  */ /g' -e 's/^ //' -e 's/ $//')

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Checks an installed tree: check_tree.sh PREFIX TABLE_DIR SOURCE_DIR VERSION
+# Checks an installed tree: check_tree.sh PREFIX TABLE_DIR SOURCE_DIR VERSION METAINFO CONTACT
 #   PREFIX      where cmake --install put Orrimel
 #   TABLE_DIR   the build's directory of generated tables (what must have been installed)
-#   SOURCE_DIR  the source tree (icons, metainfo)
+#   SOURCE_DIR  the source tree (icons)
 #   VERSION     the project version the metainfo's newest release must carry
+#   METAINFO    the metainfo as the build wrote it
+#   CONTACT     the build's contact setting (may be empty)
 # Prints one line per failed check and exits 1 if any failed.
 set -uo pipefail
 
-prefix=$1 tables=$2 source=$3 version=$4
+prefix=$1 tables=$2 source=$3 version=$4 built_metainfo=$5 contact=$6
 share=$prefix/share
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -70,20 +72,26 @@ else
   fail "share/applications/orrimel.desktop missing"
 fi
 
-# The metainfo: installed as kept, launching the installed entry, current release, and a
-# screenshot whose stated size is the size of the shipped picture.
+# The metainfo: installed as the build wrote it, launching the installed entry, current
+# release, the contact setting as its update contact (none when the setting is empty).
 metainfo=$share/metainfo/org.orrimel.Orrimel.metainfo.xml
-cmp -s "$source/packaging/org.orrimel.Orrimel.metainfo.xml" "$metainfo" ||
-  fail "share/metainfo/org.orrimel.Orrimel.metainfo.xml missing or changed"
+cmp -s "$built_metainfo" "$metainfo" ||
+  fail "share/metainfo/org.orrimel.Orrimel.metainfo.xml missing or not the build's"
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
 [ -n "$launchable" ] && [ -f "$share/applications/$launchable" ] ||
   fail "metainfo launches '$launchable', which is not installed"
 release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || fail "newest release in the metainfo is '$release', not $version"
-stated=$(sed -n 's:.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*:\1 \2:p' "$metainfo")
-shot=$(png_size "$share/orrimel/screenshot.png")
-[ -n "$shot" ] && [ "$stated" = "$shot" ] ||
-  fail "screenshot is '${shot:-no PNG}', the metainfo says '$stated'"
+update_contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' "$metainfo")
+[ "$update_contact" = "$contact" ] ||
+  fail "the metainfo's update contact is '$update_contact', the build's contact '$contact'"
+
+# No made-up address in what a software centre or a menu reads: no example domain.
+for f in "$metainfo" "$entry"; do
+  if grep -qiE '([@./]example\.(org|com|net)|\.example)([^a-z0-9-]|$)' "$f"; then
+    fail "$f names an example address: $(grep -iE 'example' "$f" | head -n 1)"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed in $prefix"

@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 
 #include "panels_support.h"
+#include "window/contact.h"
 #include "window/graphic_controls.h"
 #include "window/logo_transition.h"
 
@@ -173,20 +174,25 @@ class PanelsTest : public QObject {
 
   // The contact address, clicked with the real pointer: a click opens the mail link; a
   // double-click opens it once, with its first click, and closes the panel with its second.
+  // A build that names no contact shows none, and a click opens nothing.
   void contactAddressOpensMailLink() {
-    const QUrl mail(QStringLiteral("mailto:orrimel-maker@example.org"));
+    const QString contact = QString::fromLatin1(orrimel::kMakerContactAddress);
+    const QList<QUrl> mail =
+        contact.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(u"mailto:"_qs + contact)};
     QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(form_->Label11->text(), QStringLiteral("orrimel-maker@example.org"));
+    QCOMPARE(form_->Label11->text(), contact);
     const QPoint address = form_->Label11->mapToGlobal(QPoint(20, 8));
     QVERIFY(panels_test::XClick(address, 1));
-    QTRY_COMPARE(opened_.urls, QList<QUrl>{mail});
+    QTRY_COMPARE(opened_.urls, mail);
+    QTest::qWait(100);
+    QCOMPARE(opened_.urls, mail);
     QCOMPARE(int(orrimel::PanelMode), 1);
     QTest::qWait(600);  // past the double-click interval
     opened_.urls.clear();
     QVERIFY(panels_test::XClick(address, 1, 2));
     QTRY_COMPARE(int(orrimel::PanelMode), 0);
     QTest::qWait(100);
-    QCOMPARE(opened_.urls, QList<QUrl>{mail});
+    QCOMPARE(opened_.urls, mail);
   }
 
   // On the about panel only the logo moves the window when dragged; its text lines do not.
