@@ -239,7 +239,9 @@ void TForm1::CreateControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setFont(FontOf(kSongTi, 15));
+  // The biography keeps the Ming face alone: the taller line of the sans face, which draws
+  // the Latin letters of the labels, would show two lines fewer of it.
+  Memo1->setFont(FontOf(kMingFace, 15));
   Colour(Memo1, Qt::black, std::nullopt);
   // The emperor's reign and biography: what the button that opens it reads.
   Memo1->setAccessibleName(BitBtn1->text());

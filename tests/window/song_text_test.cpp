@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -102,6 +104,19 @@ class SongTextTest : public QObject {
                             FaceDrawing(label->font(), c)));
       }
     }
+  }
+
+  // The biography is set in lines of its pixel height (as in the Ming face alone), not in
+  // the taller lines of the sans face.
+  void biographyLinesStayClose() {
+    const Shown shown = ShowDate(u"唐朝"_qs, u"贞观"_qs, 3);
+    QVERIFY(shown.form);
+    QPlainTextEdit* memo = shown.form->Memo1;
+    QVERIFY(memo->document()->blockCount() > 2);
+    QTextCursor line(memo->document());
+    const int first = memo->cursorRect(line).top();
+    QVERIFY(line.movePosition(QTextCursor::NextBlock));
+    QCOMPARE(memo->cursorRect(line).top() - first, 15);
   }
 
   // The letters the Ming face draws alike come out different in the labels' font: at least
