@@ -87,7 +87,7 @@ update_contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' "$m
   fail "the metainfo's update contact is '$update_contact', the build's contact '$contact'"
 
 # No made-up address in what a software centre or a menu reads: no example domain.
-for f in "$metainfo" "$entry"; do
+for f in "$metainfo" "$entry" "$share/doc/orrimel/copyright"; do
   if grep -qiE '([@./]example\.(org|com|net)|\.example)([^a-z0-9-]|$)' "$f"; then
     fail "$f names an example address: $(grep -iE 'example' "$f" | head -n 1)"
   fi
