@@ -69,6 +69,57 @@ std::optional<DayOfDate> DayOf(const EraRecord& record, std::int64_t year, const
   }
 }
 
+// A Western date: its date in the calendar of every era in use that day.
+Outcome RunWesternDate(const std::string& query, const ParsedQuery& parsed, bool json,
+                       const EraIndex& index, const std::vector<RDiWang>& emperors,
+                       const DayPrecision& days, std::ostream& out, std::ostream& err) {
+  if (!days.calendar) {
+    err << "nianhao: " << query << ": no month table (" << kCalendarFile
+        << ") beside the tables, so no day can be converted\n";
+    return Outcome::kBad;
+  }
+  const auto jdn =
+      JdnFromWestern(static_cast<int>(parsed.year.year), parsed.month, parsed.day, days.reckoning);
+  if (!jdn) {
+    err << "nianhao: " << query << ": no such day in the "
+        << (days.reckoning == WesternReckoning::Reform ? "Julian or Gregorian" : "Gregorian")
+        << " calendar\n";
+    return Outcome::kBad;
+  }
+  const MonthTable& table = *days.calendar;
+  bool any = false;
+  for (std::size_t k = 0; k < index.Records().size(); ++k) {
+    const EraRecord& record = index.Records()[k];
+    if (!parsed.year.qualifier.empty() && !EraIndex::Names(parsed.year.qualifier, record)) continue;
+    const auto era = Utf8ToGbk(record.nameUtf8);
+    const auto chain =
+        era ? table.ForEra(record.chaoDaiGbk, *era, static_cast<int>(record.first)) : std::nullopt;
+    if (!chain) continue;
+    for (std::size_t calendar : *chain) {
+      const auto day = LunarOfJdn(table, calendar, *jdn);
+      if (!day || day->date.year < record.first || day->date.year > record.last ||
+          table.CalendarOfYear(*chain, day->date.year) != calendar)
+        continue;
+      const std::int64_t n = CommonEraToEraYear(record.first, day->date.year);
+      AnswerLine line{query,
+                      {},
+                      &record,
+                      EraAnswer{k, n, day->date.year, true},
+                      RulerOf(record, day->date.year, emperors),
+                      false,
+                      false,
+                      DayOfDate{*day, WesternFromJdn(*jdn, days.reckoning)}};
+      line.written = record.nameUtf8 + ChineseYearNumeral(static_cast<int>(n)) + "年" +
+                     MonthName(day->date.month, day->date.leap) + DayName(day->date.day);
+      out << (json ? JsonLine(line) : TextLine(line)) << "\n";
+      any = true;
+      break;
+    }
+  }
+  if (!any) err << "nianhao: " << query << ": no era of the tables counted that day\n";
+  return any ? Outcome::kMatched : Outcome::kNone;
+}
+
 Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
                  const std::vector<RDiWang>& emperors, const DayPrecision& days, std::ostream& out,
                  std::ostream& err) {
@@ -90,6 +141,8 @@ Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
     case ParsedQuery::kEraDate:
       answers = AnswerEraDate(parsed.date, index);
       break;
+    case ParsedQuery::kWesternDate:
+      return RunWesternDate(query, parsed, json, index, emperors, days, out, err);
     case ParsedQuery::kYear:
       answers = AnswerYear(parsed.year, index);
       if (answers.empty()) {

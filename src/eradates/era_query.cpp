@@ -30,6 +30,41 @@ std::optional<int> ReadEraYear(std::u32string_view rest,
   return numeral->value;
 }
 
+struct WesternDay {
+  std::int64_t year;
+  int month, day;
+};
+
+// 626-07-02 (also -141-11-04), 公元626年7月2日, 前141年11月4日, 公元前141年11月4日.
+std::optional<WesternDay> ReadWesternDate(std::u32string_view text) {
+  bool before = false;
+  if (text.starts_with(U"公元")) text.remove_prefix(2);
+  if (text.starts_with(U'前') || text.starts_with(U'-')) {
+    before = true;
+    text.remove_prefix(1);
+  }
+  std::int64_t numbers[3] = {};
+  for (int part = 0; part < 3; ++part) {
+    std::size_t digits = 0;
+    while (digits < text.size() && DigitValue(text[digits]) >= 0 && digits < 5)
+      numbers[part] = numbers[part] * 10 + DigitValue(text[digits++]);
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(digits);
+    const char32_t dash = part < 2 ? U'-' : U'\0';
+    const char32_t word = part == 0 ? U'年' : part == 1 ? U'月' : U'日';
+    if (part < 2 && !text.empty() && (text[0] == dash || text[0] == word)) {
+      text.remove_prefix(1);
+    } else if (part == 2 && !text.empty() && text[0] == word) {
+      text.remove_prefix(1);
+    } else if (part < 2) {
+      return std::nullopt;
+    }
+  }
+  if (!text.empty() || numbers[1] > 12 || numbers[2] > 31) return std::nullopt;
+  return WesternDay{before ? -numbers[0] : numbers[0], static_cast<int>(numbers[1]),
+                    static_cast<int>(numbers[2])};
+}
+
 // 629, 公元629年, -140, 前140, 公元前140年 (also with full-width digits); 0 for year 0.
 std::optional<std::int64_t> ReadCommonEraYear(std::u32string_view text) {
   const bool written = text.starts_with(U"公元");
@@ -97,6 +132,13 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
     if (k > 0 && !index.IsQualifier(qualifier)) continue;
     const std::u32string_view rest = std::u32string_view(folded).substr(k);
 
+    if (const auto date = ReadWesternDate(rest)) {
+      parsed.kind = ParsedQuery::kWesternDate;
+      parsed.year = {qualifier, date->year};
+      parsed.month = date->month;
+      parsed.day = date->day;
+      return parsed;
+    }
     if (const auto year = ReadCommonEraYear(rest)) {
       if (*year == 0) {
         parsed.kind = ParsedQuery::kMalformed;

@@ -34,12 +34,14 @@ struct ParsedQuery {
   enum Kind {
     kEraDate,
     kYear,
-    kUnknown,    // shaped like an era date, but no era of that name and dynasty
-    kMalformed,  // no query form at all; `problem` says why
+    kWesternDate,  // 626-07-02, 公元626年7月2日, 前141年11月4日: year, month and day
+    kUnknown,      // shaped like an era date, but no era of that name and dynasty
+    kMalformed,    // no query form at all; `problem` says why
   } kind;
   EraDate date;
   CommonEraYear year;
   std::string problem;
+  int month = 0, day = 0;  // of a Western date, whose year is in `year`
 };
 
 ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index);

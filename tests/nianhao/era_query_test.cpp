@@ -21,6 +21,8 @@ std::vector<std::string> Answers(const char* query) {
       return Describe(AnswerEraDate(parsed.date, index), index);
     case ParsedQuery::kYear:
       return Describe(AnswerYear(parsed.year, index), index);
+    case ParsedQuery::kWesternDate:
+      return {"western date"};
     case ParsedQuery::kUnknown:
       return {"unknown"};
     case ParsedQuery::kMalformed:

@@ -119,6 +119,34 @@ TEST(NianhaoProgram, VersionNamesTheMonthTablesSourceAndLicence) {
   EXPECT_NE(run.out.find("Attribution-ShareAlike 3.0"), std::string::npos) << run.out;
 }
 
+// A Western date: the date of every era in use that day, in its own calendar.
+TEST(NianhaoProgram, WesternDatesGiveTheDateOfEveryEraInUse) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;
+  };
+  for (const Case& c : {
+           Case{{"626-07-02"},
+                "武德九年六月初四\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年7月2日\t庚申日\n"},
+           Case{{"公元626年7月2日"}, "武德九年六月初四\t唐朝\t"},
+           Case{{"前141年11月4日"}, "建元元年十月初一\t西汉\t公元前140年\t"},
+           Case{{"--gregorian", "626-07-05"}, "武德九年六月初四\t唐朝\t"},
+           Case{{"1127-06-01"}, "天会五年四月二十\t金国\t"},
+           Case{{"1127-06-01"}, "正德元年四月二十\t西夏\t"},
+       }) {
+    const Outcome run = Nianhao(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << c.arguments.back() << "\n" << run.out;
+  }
+  const Outcome json = Nianhao({"--json", "626-07-02"});
+  EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
+                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian")"),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(Nianhao({"1582-10-10"}).status, 2);
+  EXPECT_EQ(Nianhao({"-300-01-01"}).status, 1);
+}
+
 // A day that does not exist is named, with the reason, and nothing else matched: status 1.
 TEST(NianhaoProgram, DaysThatDoNotExistAreRefusedWithStatusOne) {
   struct Case {
