@@ -1,5 +1,7 @@
 // The program: initialise the application, create the main window, run until it closes.
 #include <QApplication>
+#include <QPixmapCache>
+#include <QThreadPool>
 
 #include "platform/xwayland.h"
 #include "window/main.h"
@@ -10,6 +12,12 @@ int main(int argc, char* argv[]) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   orrimel::PreferXcbUnderXWayland();  // where the clipboard can be watched
   QApplication application(argc, argv);
+  // Between clipboard changes the program sleeps, with no timer of Qt's own either: the
+  // pixmap cache would clear itself on a timer after each paint, and the threads that convert
+  // the window's pictures would end on a timer after their last job. The window is small
+  // enough to draw without the cache; the threads, once started, wait for the next paint.
+  QPixmapCache::setCacheLimit(0);
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
   std::unique_ptr<QWidget> form =
       orrimel::CreateMainWindow([] { return std::make_unique<orrimel::TForm1>(); });
   if (!form) return 1;
