@@ -145,6 +145,12 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
   return read;
 }
 
+bool MayBeInMonthDay(char32_t ch) {
+  static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏正腊臘建月日初朔晦十廿卅";
+  return ArabicDigit(ch) >= 0 || ChineseDigit(ch) > 0 || kStemChars.find(ch) != kStemChars.npos ||
+         kBranchChars.find(ch) != kBranchChars.npos || kOthers.find(ch) != kOthers.npos;
+}
+
 LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,
                         const MonthText& month) {
   const MonthList months = table.MonthsOfYear(calendar, year);

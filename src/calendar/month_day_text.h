@@ -47,6 +47,13 @@ struct MonthDayText {
 // season before the month (春正月, 冬十月) is read with it.
 std::optional<MonthDayText> ReadMonthDay(std::u32string_view text);
 
+// True for every character ReadMonthDay may read (folded, and 閏 and 臘): any other
+// character ends a month and day just as the end of the text does.
+bool MayBeInMonthDay(char32_t ch);
+// No month and day is longer than this, counting the one character the reader looks at
+// after it: a reader of a stream may stop gathering characters there.
+inline constexpr std::size_t kMonthDayReach = 10;
+
 // The month a text names in a year of a calendar; throws LunarDateError when the year has no
 // such month. 一月 and 腊月 mean the 寅 and 丑 months of the 建子 calendar in its years, and
 // 正月 and 十二月 elsewhere. Of 太初元年's repeated winter months, the first is meant.

@@ -30,7 +30,7 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                const EraIndex& index, std::ostream& err) {
+                const EraIndex& index, const DayPrecision& days, std::ostream& err) {
   const auto textEncoding = EncodingNamed(encoding);
   if (!textEncoding) {
     err << "nianhao: --encoding " << encoding << ": not one of UTF-8, GBK, GB18030, Big5\n";
@@ -45,7 +45,7 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
   out.reserve(kPiece * 2);
   for (const std::string& name : names) {
     // Each file is a text of its own: no date and no context runs from one into the next.
-    Annotator annotator(index, automaton, *textEncoding);
+    Annotator annotator(index, automaton, *textEncoding, days);
     const bool standardInput = name == "-";
     const int fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

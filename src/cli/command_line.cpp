@@ -6,12 +6,13 @@ namespace orrimel::cli {
 
 const char* const kUsage =
     "usage: nianhao [--tables DIR] [--json] [--gregorian] QUERY...\n"
-    "       nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]\n"
+    "       nianhao [--tables DIR] [--encoding ENC] [--gregorian] --annotate [FILE...]\n"
     "A QUERY is an era date (贞观三年, 開元廿年, 贞观3年, 天宝八载), an era name (贞观) or a year\n"
     "(629, 公元629年, -140, 前140, 公元前140年), optionally after a dynasty (唐, 东汉, 北魏).\n"
     "An era date may go on with a month and a day (武德九年六月初四, 六月庚申, 闰四月朔): the\n"
     "answer is then the Julian date before 1582-10-15 and the Gregorian after, or the\n"
-    "Gregorian for every day with --gregorian.\n"
+    "Gregorian for every day with --gregorian. --annotate writes the year, or the day of a\n"
+    "whole date, after every era date of the text.\n"
     "See nianhao(1).\n";
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -48,15 +48,16 @@ int main(int argc, char** argv) {
          std::filesystem::current_path(error).string(), InstalledTablesDirectory()});
     const Tables tables = ReadTables(directory);
     const EraIndex index(tables.eras);
-    if (line.mode == CommandLine::kAnnotate)
-      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), index, std::cerr);
-    // The month table sits beside the tables; without it only dates with a day fail.
+    // The month table sits beside the tables; without it only dates with a day fail, and
+    // annotation gives whole dates their year alone.
     std::optional<MonthTable> calendar;
     const std::string calendarPath = directory + "/" + kCalendarFile;
     if (std::filesystem::exists(calendarPath)) calendar = MonthTable::Load(calendarPath);
     const DayPrecision days{
         calendar ? &*calendar : nullptr,
         line.gregorian ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
+    if (line.mode == CommandLine::kAnnotate)
+      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), index, days, std::cerr);
     return RunQueries(line.operands, line.json, index, tables.emperors, days, std::cout, std::cerr);
   } catch (const TableError& e) {
     std::cerr << "nianhao: " << e.what() << "\n";

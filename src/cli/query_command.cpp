@@ -2,6 +2,7 @@
 #include "calendar/month_day_text.h"
 #include "cli/answer_output.h"
 #include "cli/commands.h"
+#include "eradates/era_day.h"
 #include "eradates/historical_year.h"
 #include "eradates/numerals.h"
 #include "eradates/utf8.h"
@@ -43,30 +44,16 @@ std::string DayProblem(LunarDateError::Fault fault, const CalendarGap* gap, cons
 std::optional<DayOfDate> DayOf(const EraRecord& record, std::int64_t year, const MonthDayText& text,
                                const DayPrecision& days, std::string& problem) {
   const MonthTable& table = *days.calendar;
-  const auto era = Utf8ToGbk(record.nameUtf8);
-  const auto chain =
-      era ? table.ForEra(record.chaoDaiGbk, *era, static_cast<int>(record.first)) : std::nullopt;
-  if (!chain || chain->empty()) {
+  const EraDay found = DayOfEraDate(table, CalendarsOfEra(table, record), year, text);
+  if (found.noCalendar) {
     problem = "the month table has no calendar for " + record.chaoDai;
     return std::nullopt;
   }
-  const int y = static_cast<int>(year);
-  const std::size_t calendar = table.CalendarOfYear(*chain, y).value_or(chain->front());
-  int monthDays = 0;
-  try {
-    const LunarMonth month = ResolveMonth(table, calendar, y, text.month);
-    monthDays = month.days;
-    const int day = ResolveDay(month, text.day);
-    const LunarDay found{calendar, {y, month.code, month.leap, day}, month.jdn + day - 1, month};
-    return DayOfDate{found, WesternFromJdn(found.jdn, days.reckoning)};
-  } catch (const LunarDateError& e) {
-    // A year past one calendar's months may lie in a listed gap of another of the chain.
-    const CalendarGap* gap = e.gap();
-    for (std::size_t c : *chain)
-      if (!gap) gap = table.GapAt(c, y);
-    problem = DayProblem(e.fault(), gap, text.month, monthDays);
+  if (!found.day) {
+    problem = DayProblem(found.fault, found.gap, text.month, found.monthDays);
     return std::nullopt;
   }
+  return DayOfDate{*found.day, WesternFromJdn(found.day->jdn, days.reckoning)};
 }
 
 // A Western date: its date in the calendar of every era in use that day.
@@ -91,14 +78,11 @@ Outcome RunWesternDate(const std::string& query, const ParsedQuery& parsed, bool
   for (std::size_t k = 0; k < index.Records().size(); ++k) {
     const EraRecord& record = index.Records()[k];
     if (!parsed.year.qualifier.empty() && !EraIndex::Names(parsed.year.qualifier, record)) continue;
-    const auto era = Utf8ToGbk(record.nameUtf8);
-    const auto chain =
-        era ? table.ForEra(record.chaoDaiGbk, *era, static_cast<int>(record.first)) : std::nullopt;
-    if (!chain) continue;
-    for (std::size_t calendar : *chain) {
+    const std::vector<std::size_t> chain = CalendarsOfEra(table, record);
+    for (std::size_t calendar : chain) {
       const auto day = LunarOfJdn(table, calendar, *jdn);
       if (!day || day->date.year < record.first || day->date.year > record.last ||
-          table.CalendarOfYear(*chain, day->date.year) != calendar)
+          table.CalendarOfYear(chain, day->date.year) != calendar)
         continue;
       const std::int64_t n = CommonEraToEraYear(record.first, day->date.year);
       AnswerLine line{query,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "calendar/western_date.h"
 #include "eradates/historical_year.h"
 #include "eradates/numerals.h"
 #include "lookup/year_text.h"
@@ -55,14 +56,33 @@ std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32
   return chosen;
 }
 
+WholeDates::WholeDates(const EraIndex& index, DayPrecision days)
+    : index_(index), days_(days), calendars_(days.calendar ? index.Records().size() : 0) {}
+
+std::optional<std::string> WholeDates::Insertion(const std::vector<EraAnswer>& chosen,
+                                                 const MonthDayText& text) {
+  if (!days_.calendar || text.day.kind == DayText::kNone) return std::nullopt;
+  std::vector<std::string> dates;
+  for (const EraAnswer& answer : chosen) {
+    auto& calendars = calendars_[answer.record];
+    if (!calendars) calendars = CalendarsOfEra(*days_.calendar, index_.Records()[answer.record]);
+    const EraDay found = DayOfEraDate(*days_.calendar, *calendars, answer.year, text);
+    if (!found.day || found.day->month.projected) return std::nullopt;
+    dates.push_back(WesternDateText(WesternFromJdn(found.day->jdn, days_.reckoning)));
+  }
+  return AnnotationText(chosen, index_,
+                        [&](std::size_t i) -> const std::string& { return dates[i]; });
+}
+
 Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
-                     TextEncoding encoding)
+                     TextEncoding encoding, DayPrecision days)
     : index_(index),
       automaton_(automaton),
       encoding_(encoding),
       reader_(encoding),
       writer_(encoding),
-      foldBmp_(0x10000) {
+      foldBmp_(0x10000),
+      wholeDates_(index, days) {
   for (char32_t ch = 0; ch < foldBmp_.size(); ++ch) foldBmp_[ch] = ch;
   for (const auto& [from, to] : index.Fold().Pairs())
     if (from < foldBmp_.size()) foldBmp_[from] = to;
@@ -84,13 +104,20 @@ void Annotator::Consume(std::string_view bytes, std::string& out) {
   const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t at = 0;
-  std::size_t copied = 0;  // the bytes before this one are in `out`
+  std::size_t copied = 0;  // the bytes before this one are in `out` (or held_)
   const bool utf8 = encoding_ == TextEncoding::kUtf8;
+  // The bytes read so far that are not yet written: to `out`, unless a month and day that
+  // may follow a year holds them back.
+  const auto pass = [&](std::size_t end) {
+    (afterYear_ ? held_ : out).append(bytes.data() + copied, end - copied);
+    copied = end;
+  };
   while (at < size) {
     const unsigned char lead = begin[at];
+    const std::size_t start = at;
     char32_t ch;
     if (lead < 0x80) {
-      if (state_ == EraNameAutomaton::kStart && tails_.empty()) {
+      if (state_ == EraNameAutomaton::kStart && tails_.empty() && !afterYear_) {
         // ASCII between dates: no name or dynasty holds such a byte, so skip the run.
         while (at < size && begin[at] < 0x80) ++at;
         Remember(0);
@@ -107,11 +134,15 @@ void Annotator::Consume(std::string_view bytes, std::string& out) {
     } else {
       const Utf8Step step = reader_.Read(bytes.substr(at));
       if (step.kind == Utf8Step::kIncomplete) {
-        out.append(bytes.data() + copied, at - copied);
+        pass(at);
         carry_.assign(bytes.substr(at));
         return;
       }
       if (step.kind == Utf8Step::kInvalid) {
+        if (afterYear_) {
+          pass(at);
+          EndMonthDay(out);
+        }
         ++invalid_;
         ++at;
         Break();
@@ -122,22 +153,64 @@ void Annotator::Consume(std::string_view bytes, std::string& out) {
     }
     // The automaton's alphabet reads traditional forms as their folds already.
     const std::uint32_t symbol = automaton_.SymbolOf(ch);
-    if (tails_.empty()) {
-      // Between dates: one table step, and a date can only start here.
-      Remember(ch);
-      state_ = automaton_.Next(state_, symbol);
-      const int name = automaton_.NameEndingAt(state_);
-      if (name >= 0) StartDate(name);
-      continue;
+    if (afterYear_) {
+      if (MayBeInMonthDay(Folded(ch))) {
+        monthDay_[monthDayLength_++] = {ch, symbol, static_cast<std::uint32_t>(at - start)};
+        if (monthDayLength_ == monthDay_.size()) {
+          pass(at);
+          EndMonthDay(out);
+        }
+        continue;
+      }
+      pass(start);
+      EndMonthDay(out);
     }
-    if (Step(ch, symbol)) {
-      // The insertion follows this character.
-      out.append(bytes.data() + copied, at - copied);
-      copied = at;
-      writer_.Append(out, insertion_);
+    if (Advance(ch, symbol)) {
+      // The year's insertion follows this character, or the day's after a month and day.
+      pass(at);
+      if (wholeDates_.Enabled()) {
+        afterYear_ = true;
+        monthDayLength_ = 0;
+      } else {
+        writer_.Append(out, insertion_);
+      }
     }
   }
-  out.append(bytes.data() + copied, at - copied);
+  pass(at);
+}
+
+bool Annotator::Advance(char32_t ch, std::uint32_t symbol) {
+  if (!tails_.empty()) return Step(ch, symbol);
+  // Between dates: one table step, and a date can only start here.
+  Remember(ch);
+  state_ = automaton_.Next(state_, symbol);
+  const int name = automaton_.NameEndingAt(state_);
+  if (name >= 0) StartDate(name);
+  return false;
+}
+
+void Annotator::EndMonthDay(std::string& out) {
+  afterYear_ = false;
+  std::array<char32_t, kMonthDayReach> folded{};
+  for (std::size_t i = 0; i < monthDayLength_; ++i) folded[i] = Folded(monthDay_[i].ch);
+  const auto text = ReadMonthDay(std::u32string_view(folded.data(), monthDayLength_));
+  const auto day = text ? wholeDates_.Insertion(chosen_, *text) : std::nullopt;
+  // The characters of the month and day are the date's: no era name ends among them.
+  const std::size_t taken = day ? text->length : 0;
+  std::size_t split = 0;
+  for (std::size_t i = 0; i < taken; ++i) {
+    split += monthDay_[i].bytes;
+    Remember(monthDay_[i].ch);
+    state_ = automaton_.Next(state_, monthDay_[i].symbol);
+  }
+  out.append(held_, 0, split);
+  writer_.Append(out, day ? *day : insertion_);
+  out.append(held_, split);
+  held_.clear();
+  // What follows may start a date, but holds no 年 or 载 to end one.
+  for (std::size_t i = taken; i < monthDayLength_; ++i)
+    Advance(monthDay_[i].ch, monthDay_[i].symbol);
+  monthDayLength_ = 0;
 }
 
 void Annotator::Break() {
@@ -160,18 +233,18 @@ bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
     const std::u32string_view numeralText(tail.numeral.data(), tail.numeralLength);
     const auto numeral = ReadYearNumeral(numeralText);
     if (IsYearWord(folded) && numeral && numeral->length == numeralText.size()) {
-      const std::vector<EraAnswer> chosen = ChooseRecords(
-          automaton_.Names()[tail.name], numeral->value,
-          std::u32string_view(tail.before.data(), tail.beforeLength), contextGroup_, index_);
-      if (!chosen.empty()) {
-        if (chosen.size() == 1) contextGroup_ = index_.Records()[chosen[0].record].group;
-        insertion_ =
-            AnnotationText(chosen, index_, [this](std::int64_t year) -> const std::string& {
-              auto it = yearTexts_.find(year);
-              if (it == yearTexts_.end())
-                it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
-              return it->second;
-            });
+      chosen_ = ChooseRecords(automaton_.Names()[tail.name], numeral->value,
+                              std::u32string_view(tail.before.data(), tail.beforeLength),
+                              contextGroup_, index_);
+      if (!chosen_.empty()) {
+        if (chosen_.size() == 1) contextGroup_ = index_.Records()[chosen_[0].record].group;
+        insertion_ = AnnotationText(chosen_, index_, [this](std::size_t i) -> const std::string& {
+          const std::int64_t year = chosen_[i].year;
+          auto it = yearTexts_.find(year);
+          if (it == yearTexts_.end())
+            it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
+          return it->second;
+        });
         ++insertions_;
         ended = true;
         break;
@@ -204,6 +277,7 @@ void Annotator::StartDate(int name) {
 }
 
 void Annotator::Finish(std::string& out) {
+  if (afterYear_) EndMonthDay(out);
   invalid_ += carry_.size();
   out.append(carry_);
   carry_.clear();

@@ -31,6 +31,22 @@ std::u32string Wide(const std::string& text) {
   return wide;
 }
 
+// A reader of a stream gathers characters while MayBeInMonthDay holds, up to kMonthDayReach:
+// every character the reader takes must pass, and the longest forms must fit.
+TEST(MonthDayText, WhatItReadsFitsTheStreamingReach) {
+  for (std::u32string_view text :
+       {U"冬闰十二月二十三日", U"春閏四月初十日", U"建子月晦", U"臘月庚申日", U"６月５日",
+        U"十月卅日", U"冬月廿九", U"正月朔"}) {
+    const auto read = ReadMonthDay(text);
+    ASSERT_TRUE(read) << Show(text);
+    EXPECT_EQ(read->length, text.size()) << Show(text);
+    EXPECT_LT(read->length, kMonthDayReach) << Show(text);
+    for (char32_t ch : text) EXPECT_TRUE(MayBeInMonthDay(ch)) << Show(text);
+  }
+  for (char32_t ch : std::u32string_view(U"元年，之a甲子"))
+    EXPECT_EQ(MayBeInMonthDay(ch), ch == U'甲' || ch == U'子');
+}
+
 TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
   using M = MonthText;
   using D = DayText;

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "calendar_fixture.h"
 #include "nianhao/era_dates_support.h"
 #include "platform/gbk_codec.h"
 #include "reference/literal_annotator.h"
@@ -23,9 +24,9 @@ const EraNameAutomaton& Automaton() {
 
 // The annotated text, fed in pieces of the given sizes (the rest in one piece).
 std::string Annotate(std::string_view text, const std::vector<std::size_t>& pieces = {},
-                     TextEncoding encoding = TextEncoding::kUtf8,
-                     std::uint64_t* invalid = nullptr) {
-  Annotator annotator(ShippedIndex(), Automaton(), encoding);
+                     TextEncoding encoding = TextEncoding::kUtf8, std::uint64_t* invalid = nullptr,
+                     DayPrecision days = {}) {
+  Annotator annotator(ShippedIndex(), Automaton(), encoding, days);
   std::string out;
   for (std::size_t size : pieces) {
     const std::size_t take = std::min(size, text.size());
@@ -112,6 +113,20 @@ std::string RandomText(std::mt19937& rng, std::size_t tokens) {
   return text;
 }
 
+// Whole dates and their parts: years, months and days (some not in the calendar), 朔 and
+// 晦, signs, a season, 闰 in both scripts, an era name made of month and day characters
+// (建初), and stray bytes.
+std::string RandomWholeDateText(std::mt19937& rng, std::size_t tokens) {
+  static const std::vector<std::string> kTokens = {
+      "武德九年", "贞观三年", "太和九年", "建初", "元年", "唐",   "六月",   "正月",       "闰",
+      "閏",       "十二月",   "冬",       "5月",  "初四", "三十", "十九日", "庚申",       "日",
+      "朔",       "晦",       "廿三",     "7",    "，",   "\xff", "\xe6",   "崇祯二十年", "年"};
+  std::uniform_int_distribution<std::size_t> pick(0, kTokens.size() - 1);
+  std::string text;
+  for (std::size_t i = 0; i < tokens; ++i) text += kTokens[pick(rng)];
+  return text;
+}
+
 std::vector<std::size_t> RandomPieces(std::mt19937& rng) {
   std::uniform_int_distribution<std::size_t> size(0, 9);
   std::vector<std::size_t> pieces(40);
@@ -138,6 +153,79 @@ TEST(Annotation, EqualsTheLiteralAnnotator) {
   const std::string whole =
       "北魏太和九年……太和九年，建武中元二年，建元元年，唐天祐十年，太平兴国三年";
   EXPECT_EQ(Annotate(whole), reference::LiteralAnnotate(whole, ShippedIndex()));
+}
+
+const DayPrecision kJulian{&test::ShippedCalendar(), WesternReckoning::Reform};
+const DayPrecision kGregorian{&test::ShippedCalendar(), WesternReckoning::ProlepticGregorian};
+
+TEST(Annotation, GivesWholeDatesTheirDay) {
+  const AnnotationCase cases[] = {
+      {"武德九年六月庚申，", "武德九年六月庚申（公元626年7月2日），"},
+      {"武德九年六月初四日", "武德九年六月初四日（公元626年7月2日）"},
+      {"显德七年正月初四", "显德七年正月初四（公元960年2月3日）"},
+      {"崇祯十七年三月十九日", "崇祯十七年三月十九日（公元1644年4月25日）"},
+      {"宣统三年8月19日", "宣统三年8月19日（公元1911年10月10日）"},
+      {"康熙元年春正月朔", "康熙元年春正月朔（公元1662年2月18日）"},
+      {"唐貞觀三年閏十二月晦", "唐貞觀三年閏十二月晦（公元630年2月17日）"},
+      {"西汉建元元年冬十月朔", "西汉建元元年冬十月朔（公元前141年11月4日）"},
+      // The day right after the date may start another.
+      {"武德九年六月庚申贞观元年", "武德九年六月庚申（公元626年7月2日）贞观元年（公元627年）"},
+      // Several records hold the year and each has the day: every one, as years are listed.
+      {"贞观三年正月初一", "贞观三年正月初一（唐朝公元629年1月30日；西夏公元1103年2月9日）"},
+      // A date that names no day keeps the year, right after 年.
+      {"唐贞观三年，", "唐贞观三年（公元629年），"},
+      {"唐贞观三年正月", "唐贞观三年（公元629年）正月"},
+      {"武德九年五月三十日", "武德九年（公元626年）五月三十日"},
+      {"武德九年五月甲子", "武德九年（公元626年）五月甲子"},
+      {"武德九年闰六月初一", "武德九年（公元626年）闰六月初一"},
+      {"崇祯二十年三月初一", "崇祯二十年（公元1647年）三月初一"},
+      // 唐 大和九年 has no 庚申 in its 六月, so no one day: the years of both records.
+      {"太和九年六月庚申", "太和九年（南北朝北魏公元485年；唐朝公元835年）六月庚申"},
+  };
+  for (const AnnotationCase& c : cases)
+    EXPECT_EQ(Annotate(c.text, {}, TextEncoding::kUtf8, nullptr, kJulian), c.annotated) << c.text;
+  // Without a month table every date keeps its year.
+  EXPECT_EQ(Annotate("武德九年六月庚申"), "武德九年（公元626年）六月庚申");
+  // The Gregorian calendar carried back, and in GBK.
+  EXPECT_EQ(GbkToUtf8(Annotate(*Utf8ToGbk("武德九年六月庚申"), {}, TextEncoding::kGbk, nullptr,
+                               kGregorian)),
+            "武德九年六月庚申（公元626年7月5日）");
+}
+
+TEST(Annotation, WholeDatesTheSameWhereverTheTextIsCut) {
+  // A month and day as long as one can be; one cut short by a stray byte; one at the end.
+  const std::string first = "贞观三年冬闰十二月二十三日，太和九年六月庚申";
+  const std::string second = "武德九年六月庚申建初元年。武德九年六月初四";
+  const std::string text = first + "\xff" + second;
+  for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
+    const std::string input =
+        encoding == TextEncoding::kUtf8 ? text : *Utf8ToGbk(first) + "\xff" + *Utf8ToGbk(second);
+    const std::string whole = Annotate(input, {}, encoding, nullptr, kJulian);
+    for (std::size_t cut = 0; cut <= input.size(); ++cut)
+      EXPECT_EQ(Annotate(input, {cut}, encoding, nullptr, kJulian), whole) << "cut at " << cut;
+    EXPECT_EQ(
+        Annotate(input, std::vector<std::size_t>(input.size(), 1), encoding, nullptr, kJulian),
+        whole);
+  }
+  EXPECT_EQ(Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian),
+            reference::LiteralAnnotate(text, ShippedIndex(), kJulian));
+  EXPECT_NE(
+      Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian)
+          .find("庚申（公元626年7月2日）建初元年（东汉公元76年；十六国成汉公元303年；"
+                "十六国后秦公元386年；十六国西凉公元405年）。武德九年六月初四（公元626年7月2日）"),
+      std::string::npos);
+}
+
+TEST(Annotation, WholeDatesEqualTheLiteralAnnotatorAndStripBack) {
+  std::mt19937 rng(17);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = RandomWholeDateText(rng, 60);
+    const std::string whole = Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian);
+    EXPECT_EQ(whole, reference::LiteralAnnotate(text, ShippedIndex(), kJulian)) << text;
+    EXPECT_EQ(Annotate(text, RandomPieces(rng), TextEncoding::kUtf8, nullptr, kJulian), whole)
+        << text;
+    EXPECT_EQ(StripInsertions(whole), text) << text;
+  }
 }
 
 TEST(Annotation, ReadsAndWritesGbkAndBig5) {

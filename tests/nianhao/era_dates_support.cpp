@@ -33,26 +33,32 @@ std::vector<std::string> Describe(const std::vector<EraAnswer>& answers, const E
 
 namespace {
 
-// 公元629年 or 公元前140年, perhaps after a dynasty's name.
-bool IsYearEntry(std::string_view entry) {
-  if (!entry.ends_with("年")) return false;
-  entry.remove_suffix(std::string_view("年").size());
+// Removes digits and then `word` from the end of the entry; false when either is missing.
+bool TakeNumber(std::string_view& entry, std::string_view word) {
+  if (!entry.ends_with(word)) return false;
+  entry.remove_suffix(word.size());
   std::size_t digits = 0;
   while (digits < entry.size() && entry[entry.size() - 1 - digits] >= '0' &&
          entry[entry.size() - 1 - digits] <= '9')
     ++digits;
-  if (digits == 0) return false;
   entry.remove_suffix(digits);
+  return digits > 0;
+}
+
+// 公元629年 or 公元前140年 (or, with `day`, 公元626年7月2日), perhaps after a dynasty's name.
+bool IsEntry(std::string_view entry, bool day) {
+  if (day && !(TakeNumber(entry, "日") && TakeNumber(entry, "月"))) return false;
+  if (!TakeNumber(entry, "年")) return false;
   if (entry.ends_with("前")) entry.remove_suffix(std::string_view("前").size());
   if (!entry.ends_with("公元")) return false;
   entry.remove_suffix(std::string_view("公元").size());
   return entry.find("（") == std::string_view::npos && entry.find("）") == std::string_view::npos;
 }
 
-bool IsInsertion(std::string_view inside) {
+bool IsInsertion(std::string_view inside, bool day) {
   for (;;) {
     const auto separator = inside.find("；");
-    if (!IsYearEntry(inside.substr(0, separator))) return false;
+    if (!IsEntry(inside.substr(0, separator), day)) return false;
     if (separator == std::string_view::npos) return true;
     inside.remove_prefix(separator + std::string_view("；").size());
   }
@@ -69,8 +75,12 @@ std::string StripInsertions(std::string_view annotated) {
     const std::size_t close = annotated.find(kClose, open);
     const bool afterYear =
         before.ends_with("年") || before.ends_with("载") || before.ends_with("載");
-    if (afterYear && close != std::string_view::npos &&
-        IsInsertion(annotated.substr(open + kOpen.size(), close - open - kOpen.size()))) {
+    const std::string_view inside =
+        close == std::string_view::npos
+            ? std::string_view()
+            : annotated.substr(open + kOpen.size(), close - open - kOpen.size());
+    if (close != std::string_view::npos &&
+        ((afterYear && IsInsertion(inside, false)) || IsInsertion(inside, true))) {
       plain.append(annotated.substr(at, open - at));
       at = close + kClose.size();
     } else {

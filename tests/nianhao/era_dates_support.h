@@ -22,9 +22,10 @@ RNianHao Era(std::string_view name, std::string_view chaoDai, std::string_view f
 // "唐朝 629" for an answer in its era's span, "唐朝 913 beyond" for one past it.
 std::vector<std::string> Describe(const std::vector<EraAnswer>& answers, const EraIndex& index);
 
-// Removes every insertion the annotator makes: a full-width pair of parentheses right after
-// 年, 载 or 載 that holds only year texts (公元629年, 公元前140年), each perhaps after a dynasty,
-// separated by "；". Knows nothing of how the annotator works.
+// Removes every insertion the annotator makes: a full-width pair of parentheses that holds
+// only year texts (公元629年, 公元前140年) right after 年, 载 or 載, or only day texts
+// (公元626年7月2日) anywhere, each perhaps after a dynasty, separated by "；". Knows nothing
+// of how the annotator works.
 std::string StripInsertions(std::string_view annotated);
 
 }  // namespace orrimel::test

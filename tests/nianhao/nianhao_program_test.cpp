@@ -253,5 +253,16 @@ TEST(NianhaoProgram, AnnotatesFilesAndStandardInputAndWarnsOfInvalidBytes) {
   EXPECT_EQ(piped.err, "");
 }
 
+TEST(NianhaoProgram, AnnotatesWholeDatesInTheCalendarAsked) {
+  const std::string text = "武德九年六月庚申，宣统三年八月十九日";
+  const Outcome julian = Nianhao({"--annotate"}, ORRIMEL_DATA_DIR, "", text);
+  EXPECT_EQ(julian.status, 0) << julian.err;
+  EXPECT_EQ(julian.out,
+            "武德九年六月庚申（公元626年7月2日），宣统三年八月十九日（公元1911年10月10日）");
+  const Outcome gregorian = Nianhao({"--gregorian", "--annotate"}, ORRIMEL_DATA_DIR, "", text);
+  EXPECT_EQ(gregorian.out,
+            "武德九年六月庚申（公元626年7月5日），宣统三年八月十九日（公元1911年10月10日）");
+}
+
 }  // namespace
 }  // namespace orrimel

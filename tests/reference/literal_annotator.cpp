@@ -47,8 +47,9 @@ std::optional<std::u32string> NameEndingAt(const std::vector<Char>& chars, std::
 
 }  // namespace
 
-std::string LiteralAnnotate(std::string_view text, const EraIndex& index) {
+std::string LiteralAnnotate(std::string_view text, const EraIndex& index, DayPrecision days) {
   const std::vector<Char> chars = Chars(text, index);
+  WholeDates wholeDates(index, days);
   struct Pending {
     std::u32string name;
     std::size_t start;  // first character of the name
@@ -80,10 +81,20 @@ std::string LiteralAnnotate(std::string_view text, const EraIndex& index) {
         const auto chosen = ChooseRecords(pending[p].name, numeral->value, before, context, index);
         if (!chosen.empty()) {
           if (chosen.size() == 1) context = index.Records()[chosen[0].record].group;
+          // A month and day right after the year: as many characters as one can hold.
+          std::u32string after;
+          for (std::size_t k = i + 1; k < chars.size() && after.size() < kMonthDayReach &&
+                                      chars[k].folded != 0 && MayBeInMonthDay(chars[k].folded);
+               ++k)
+            after += chars[k].folded;
+          const auto monthDay = ReadMonthDay(after);
+          const auto day = monthDay ? wholeDates.Insertion(chosen, *monthDay) : std::nullopt;
+          if (day) i += monthDay->length;  // the date's own characters start no other
           out.append(text.substr(copied, chars[i].end - copied));
           copied = chars[i].end;
-          out += AnnotationText(chosen, index,
-                                [](std::int64_t year) { return GbkToUtf8(YearText(year)); });
+          out += day ? *day : AnnotationText(chosen, index, [&](std::size_t k) {
+            return GbkToUtf8(YearText(chosen[k].year));
+          });
           ended = true;
           break;
         }
