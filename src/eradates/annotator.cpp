@@ -100,6 +100,17 @@ void Annotator::Feed(std::string_view piece, std::string& out) {
   Consume(joined, out);
 }
 
+// The step of every character: kept in the reading loop.
+[[gnu::always_inline]] inline bool Annotator::Advance(char32_t ch, std::uint32_t symbol) {
+  if (!tails_.empty()) return Step(ch, symbol);
+  // Between dates: one table step, and a date can only start here.
+  Remember(ch);
+  state_ = automaton_.Next(state_, symbol);
+  const int name = automaton_.NameEndingAt(state_);
+  if (name >= 0) StartDate(name);
+  return false;
+}
+
 void Annotator::Consume(std::string_view bytes, std::string& out) {
   const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
@@ -177,16 +188,6 @@ void Annotator::Consume(std::string_view bytes, std::string& out) {
     }
   }
   pass(at);
-}
-
-bool Annotator::Advance(char32_t ch, std::uint32_t symbol) {
-  if (!tails_.empty()) return Step(ch, symbol);
-  // Between dates: one table step, and a date can only start here.
-  Remember(ch);
-  state_ = automaton_.Next(state_, symbol);
-  const int name = automaton_.NameEndingAt(state_);
-  if (name >= 0) StartDate(name);
-  return false;
 }
 
 void Annotator::EndMonthDay(std::string& out) {
