@@ -62,13 +62,18 @@ int DigitsValue(const std::string& digits) {
 }
 
 // The forms written out as a pattern: [公元][前|-]Y(-|年)M(-|月)D[日], with at most five digits
-// to a number, a month up to 12 and a day up to 31.
-std::optional<Day> PatternDay(const std::string& utf8) {
-  static const std::string digit = "(?:[0-9]|\xEF\xBC[\x90-\x99])";
-  static const std::regex pattern("^(?:公元)?(前|-)?(" + digit + "{1,5})(?:-|年)(" + digit +
-                                  "{1,5})(?:-|月)(" + digit + "{1,5})(?:日)?$");
+// to a number, a month up to 12 and a day up to 31, blanks around, after `dynasty` if given.
+std::optional<Day> PatternDay(const std::string& utf8, const std::string& dynasty = "") {
+  static const std::string blanks = "(?: |\t|　)*", digit = "(?:[0-9]|\xEF\xBC[\x90-\x99])";
+  static const std::string date = "(?:公元)?(前|-)?(" + digit + "{1,5})(?:-|年)(" + digit +
+                                  "{1,5})(?:-|月)(" + digit + "{1,5})(?:日)?";
+  static const std::regex alone("^" + blanks + date + blanks + "$");
   std::smatch m;
-  if (!std::regex_match(utf8, m, pattern)) return std::nullopt;
+  // Dynasties are Chinese characters only: nothing in them is special to the pattern.
+  if (!std::regex_match(
+          utf8, m,
+          dynasty.empty() ? alone : std::regex("^" + blanks + dynasty + date + blanks + "$")))
+    return std::nullopt;
   const int year = DigitsValue(m[2]), month = DigitsValue(m[3]), day = DigitsValue(m[4]);
   if (month > 12 || day > 31) return std::nullopt;
   return Day{m[1].matched ? -year : year, month, day};
@@ -137,13 +142,6 @@ void CheckDay(const Day& d, std::string_view input) {
   }
 }
 
-std::u32string Trimmed(std::u32string_view text) {
-  const auto blank = [](char32_t ch) { return ch == U' ' || ch == U'\t' || ch == U'　'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::u32string(text);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -152,9 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto chars = DecodeUtf8(input);
   if (!chars) return 0;
   const ParsedQuery parsed = ParseQuery(*chars, Index());
-  const std::u32string folded = Index().Fold().Fold(Trimmed(*chars));
+  // Folding changes no blank and makes none.
+  const std::string folded = EncodeUtf8(Index().Fold().Fold(*chars));
 
-  const auto whole = PatternDay(EncodeUtf8(folded));
+  const auto whole = PatternDay(folded);
   const bool western = parsed.kind == ParsedQuery::kWesternDate;
   const Day read{static_cast<int>(parsed.year.year), parsed.month, parsed.day};
   if (whole) {
@@ -163,9 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (western) {
     // Read after a dynasty: the rest must be a date of the pattern, the same one.
     const std::u32string& qualifier = parsed.year.qualifier;
-    if (qualifier.empty() || !Index().IsQualifier(qualifier) || !folded.starts_with(qualifier))
+    if (qualifier.empty() || !Index().IsQualifier(qualifier))
       Fail("a date read that the pattern does not take", input);
-    const auto rest = PatternDay(EncodeUtf8(folded.substr(qualifier.size())));
+    const auto rest = PatternDay(folded, EncodeUtf8(qualifier));
     if (!rest || read != *rest) Fail("a date after a dynasty read otherwise", input);
   }
   if (western) CheckDay(read, input);
