@@ -81,12 +81,7 @@ Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
       encoding_(encoding),
       reader_(encoding),
       writer_(encoding),
-      foldBmp_(0x10000),
-      wholeDates_(index, days) {
-  for (char32_t ch = 0; ch < foldBmp_.size(); ++ch) foldBmp_[ch] = ch;
-  for (const auto& [from, to] : index.Fold().Pairs())
-    if (from < foldBmp_.size()) foldBmp_[from] = to;
-}
+      wholeDates_(index, days) {}
 
 void Annotator::Feed(std::string_view piece, std::string& out) {
   if (carry_.empty()) {

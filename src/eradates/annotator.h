@@ -125,9 +125,7 @@ class Annotator {
   void EndMonthDay(std::string& out);
   // An era name ended with the last character: what follows may be its year.
   void StartDate(int name);
-  char32_t Folded(char32_t ch) const {
-    return ch < foldBmp_.size() ? foldBmp_[ch] : index_.Fold()(ch);
-  }
+  char32_t Folded(char32_t ch) const { return automaton_.Fold(ch); }
   void Break();  // an invalid byte: no date runs across it
   void Remember(char32_t ch) { history_[count_++ % history_.size()] = ch; }
 
@@ -141,7 +139,6 @@ class Annotator {
   std::array<char32_t, 32> history_{};
   std::uint64_t count_ = 0;
   int contextGroup_ = -1;
-  std::vector<char32_t> foldBmp_;  // the fold of every character below U+10000
   std::string insertion_;
   std::vector<EraAnswer> chosen_;
   WholeDates wholeDates_;

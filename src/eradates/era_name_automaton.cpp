@@ -6,7 +6,12 @@
 
 namespace orrimel {
 
-EraNameAutomaton::EraNameAutomaton(const EraIndex& index) : names_(index.AllNames()) {
+EraNameAutomaton::EraNameAutomaton(const EraIndex& index)
+    : names_(index.AllNames()), fold_(index.Fold()), foldBmp_(0x10000) {
+  for (char32_t ch = 0; ch < foldBmp_.size(); ++ch) foldBmp_[ch] = ch;
+  for (const auto& [from, to] : index.Fold().Pairs())
+    if (from < foldBmp_.size()) foldBmp_[from] = to;
+
   // The alphabet: every character of a name, and every form that folds onto one.
   char32_t highest = 0;
   for (const std::u32string& name : names_)

@@ -27,6 +27,10 @@ class EraNameAutomaton {
     return next_[static_cast<std::size_t>(state) * symbols_ + symbol];
   }
 
+  // The character folded as the index folds it (traditional and variant forms to the
+  // names' script), by table below U+10000.
+  char32_t Fold(char32_t ch) const { return ch < foldBmp_.size() ? foldBmp_[ch] : fold_(ch); }
+
   // The longest name that ends with the character that led into this state (an index
   // into Names()), or -1.
   int NameEndingAt(State state) const { return ending_[state]; }
@@ -38,6 +42,8 @@ class EraNameAutomaton {
   std::size_t symbols_ = 1;
   std::vector<State> next_;  // states x symbols
   std::vector<int> ending_;  // per state
+  const ScriptFold& fold_;
+  std::vector<char32_t> foldBmp_;  // the fold of every character below U+10000
 };
 
 }  // namespace orrimel

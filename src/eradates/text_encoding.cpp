@@ -49,7 +49,7 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name) {
 CharReader::CharReader(TextEncoding encoding) : encoding_(encoding) {
   if (encoding_ == TextEncoding::kUtf8) return;
   cd_ = Open("UTF-32LE", IconvName(encoding_));
-  twoByte_.assign(0x10000, 0);
+  twoByte_.resize(0x100);
 }
 
 CharReader::~CharReader() {
@@ -91,7 +91,9 @@ Utf8Step CharReader::ReadMultiByte(std::string_view bytes) {
                            ? (trail >= 0x40 && trail <= 0x7e) || (trail >= 0xa1 && trail <= 0xfe)
                            : trail >= 0x40 && trail <= 0xfe && trail != 0x7f;
   if (!trailOk) return {Utf8Step::kInvalid, 0, 1};
-  char32_t& cached = twoByte_[lead << 8 | trail];
+  auto& row = twoByte_[lead];
+  if (!row) row = std::make_unique<std::array<char32_t, 256>>();
+  char32_t& cached = (*row)[trail];
   if (cached == 0) {
     const char32_t ch = Convert(bytes.substr(0, 2));
     cached = ch == 0 ? kRejected : ch;

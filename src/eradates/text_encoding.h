@@ -5,6 +5,8 @@
 
 #include <iconv.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +43,9 @@ class CharReader {
 
   TextEncoding encoding_;
   iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
-  // Two-byte sequences already converted: 0 not yet, kRejected, else the character.
-  std::vector<char32_t> twoByte_;
+  // Two-byte sequences already converted, a row of trail bytes per lead byte made when first
+  // needed: 0 not yet, kRejected, else the character.
+  std::vector<std::unique_ptr<std::array<char32_t, 256>>> twoByte_;
 };
 
 // Writes UTF-8 text in one encoding. A character the encoding lacks is written in a
