@@ -1,9 +1,9 @@
-// The query reader and the annotator on arbitrary bytes, over a small table made here.
+// The query reader and the annotator on arbitrary bytes, over a small table made here and the
+// month table packed from data/calendar/ (whole dates get their days), or none.
 // Neither may fault; every answer to a query must be a year of its era's count (never 0);
 // annotation must not depend on where the text is cut into pieces, in UTF-8 and in GBK,
 // must equal the literal annotator's on UTF-8 text, and removing the insertions must give
-// back the input. Any difference aborts, which
-// libFuzzer reports.
+// back the input. Any difference aborts, which libFuzzer reports.
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/month_table.h"
 #include "core/test_support.h"
 #include "eradates/annotator.h"
 #include "eradates/era_query.h"
@@ -32,22 +33,15 @@ const EraIndex& Index() {
   // Shared names (贞观, 建元, 太和), a variant form (太和 for 唐 大和), an era across the
   // start of the Common Era, traditional forms, one-year and long eras.
   static const EraIndex index({
-      test::Era("建元", "西汉", "-140", "-135"),
-      test::Era("元寿", "西汉", "-2", "-1"),
-      test::Era("元始", "西汉", "1", "5"),
-      test::Era("建武", "东汉", "25", "56"),
-      test::Era("建武中元", "东汉", "56", "57"),
-      test::Era("太和", "三国魏", "227", "233"),
-      test::Era("建元", "十六国前秦", "365", "385"),
-      test::Era("太和", "南北朝北魏", "477", "499"),
-      test::Era("贞观", "唐朝", "627", "649"),
-      test::Era("开元", "唐朝", "713", "741"),
-      test::Era("天宝", "唐朝", "742", "756"),
-      test::Era("乾元", "唐朝", "758", "760"),
-      test::Era("大和", "唐朝", "827", "835"),
-      test::Era("天祐", "唐朝", "904", "907"),
-      test::Era("贞观", "西夏", "1101", "1113"),
-      test::Era("洪武", "明朝", "1368", "1398"),
+      test::Era("建元", "西汉", "-140", "-135"), test::Era("元寿", "西汉", "-2", "-1"),
+      test::Era("元始", "西汉", "1", "5"), test::Era("建武", "东汉", "25", "56"),
+      test::Era("建武中元", "东汉", "56", "57"), test::Era("太和", "三国魏", "227", "233"),
+      test::Era("建元", "十六国前秦", "365", "385"), test::Era("太和", "南北朝北魏", "477", "499"),
+      test::Era("贞观", "唐朝", "627", "649"), test::Era("开元", "唐朝", "713", "741"),
+      test::Era("天宝", "唐朝", "742", "756"), test::Era("乾元", "唐朝", "758", "760"),
+      test::Era("大和", "唐朝", "827", "835"), test::Era("天祐", "唐朝", "904", "907"),
+      test::Era("贞观", "西夏", "1101", "1113"), test::Era("洪武", "明朝", "1368", "1398"),
+      test::Era("崇祯", "明朝", "1628", "1644"),  // its calendar runs on as a projection
   });
   return index;
 }
@@ -55,6 +49,11 @@ const EraIndex& Index() {
 const EraNameAutomaton& Automaton() {
   static const EraNameAutomaton automaton(Index());
   return automaton;
+}
+
+const MonthTable& Calendar() {
+  static const MonthTable table = MonthTable::Load(FUZZ_CALENDAR);
+  return table;
 }
 
 void CheckQuery(std::string_view bytes) {
@@ -72,8 +71,9 @@ void CheckQuery(std::string_view bytes) {
   }
 }
 
-std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t piece) {
-  Annotator annotator(Index(), Automaton(), encoding);
+std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t piece,
+                     DayPrecision days) {
+  Annotator annotator(Index(), Automaton(), encoding, days);
   std::string out;
   while (piece > 0 && text.size() > piece) {
     annotator.Feed(text.substr(0, piece), out);
@@ -88,14 +88,18 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // The first byte chooses the piece size; the rest is the text.
+  // The first byte chooses the piece size, whether there is a month table and how Western
+  // dates are written; the rest is the text.
   const std::size_t piece = data[0] % 8;
+  const DayPrecision days{
+      data[0] & 8 ? nullptr : &Calendar(),
+      data[0] & 16 ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   CheckQuery(text);
   for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
-    const std::string whole = Annotate(text, encoding, 0);
-    if (Annotate(text, encoding, piece) != whole) Fail("annotation depends on the pieces");
-    if (encoding == TextEncoding::kUtf8 && reference::LiteralAnnotate(text, Index()) != whole)
+    const std::string whole = Annotate(text, encoding, 0, days);
+    if (Annotate(text, encoding, piece, days) != whole) Fail("annotation depends on the pieces");
+    if (encoding == TextEncoding::kUtf8 && reference::LiteralAnnotate(text, Index(), days) != whole)
       Fail("annotation differs from the literal annotator");
     // An input that already holds a full-width parenthesis could hold what looks like an
     // insertion; the round trip is checked on all others.
