@@ -146,7 +146,7 @@ void CheckDay(const Day& d, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  if (size > 100) return 0;  // every form is short; the pattern is slow on long inputs
+  if (size > 100) return 0;  // every form is short: longer inputs only slow the search
   const auto chars = DecodeUtf8(input);
   if (!chars) return 0;
   const ParsedQuery parsed = ParseQuery(*chars, Index());
