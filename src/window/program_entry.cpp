@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include "platform/xwayland.h"
+#include "window/font_configuration.h"
 #include "window/main.h"
 #include "window/program_start.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char* argv[]) {
   // Sizes and fonts are pixels of the screen, never scaled with its resolution.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   orrimel::PreferXcbUnderXWayland();  // where the clipboard can be watched
+  std::jthread fontConfiguration = orrimel::ReadFontConfiguration();
   QApplication application(argc, argv);
+  fontConfiguration.join();  // the window's first text needs it
   // Between clipboard changes the program sleeps, with no timer of Qt's own either: the
   // pixmap cache would clear itself on a timer after each paint, and the threads that convert
   // the window's pictures would end on a timer after their last job. The window is small
