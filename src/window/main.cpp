@@ -75,12 +75,10 @@ QLabel* NewLabel(QWidget* form, const UpperControl& c) {
   return label;
 }
 
-// A flat picture button; it never takes the focus.
-QToolButton* NewSpeedButton(QWidget* form, const UpperControl& c) {
+// A flat picture button; it never takes the focus. Its picture comes with the others, once they are
+// decoded (ShowUpperPictures).
+QToolButton* NewSpeedButton(QWidget* form) {
   auto* button = new QToolButton(form);
-  const QImage image = LoadPicture(Utf8(c.picture));
-  button->setIcon(QIcon(QPixmap::fromImage(image)));
-  button->setIconSize(image.size());
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -90,12 +88,9 @@ QToolButton* NewSpeedButton(QWidget* form, const UpperControl& c) {
 QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
   QWidget* control = nullptr;
   switch (c.kind) {
-    case UpperKind::kImage: {
-      auto* image = new TImage(form);
-      image->SetPicture(LoadPicture(Utf8(c.picture)));
-      control = image;
+    case UpperKind::kImage:
+      control = new TImage(form);  // its picture follows in ShowUpperPictures
       break;
-    }
     case UpperKind::kBevel:
       control = new TBevel(form);
       break;
@@ -114,7 +109,7 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
       break;
     }
     case UpperKind::kSpeedButton:
-      control = NewSpeedButton(form, c);
+      control = NewSpeedButton(form);
       break;
     case UpperKind::kDynastyBox:
       control = new TDynastyCombo(form);
@@ -152,11 +147,32 @@ Control* Child(const QWidget* form, const char* name) {
   return form->findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
+// The pictures of the upper part's images and buttons.
+QStringList UpperPictureNames() {
+  QStringList names;
+  for (const UpperControl& c : kUpperPart) {
+    if (!c.picture.empty()) names.append(Utf8(c.picture));
+  }
+  return names;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   InitialiseWindowResources();
+  // Decoding the pictures, and loading the decoders first, waits for nothing the window
+  // builds: it goes on beside the building, and the pictures are in place before the window
+  // shows.
+  std::future<Pictures> pictures = LoadPicturesAside(UpperPictureNames());
   CreateControls();
+  ShowUpperPictures(pictures.get());
+  // So does reading the tables, once the pictures are done (one thread beside the window's is
+  // what a two-core machine has to spare): a missing or unreadable file gives an empty
+  // table, never a report, and FormCreate takes them where it would otherwise read them.
+  // Without a working directory FormCreate reports the error, as it always did.
+  std::error_code noDirectory;
+  startDir_ = std::filesystem::current_path(noDirectory).string();
+  if (!noDirectory) tablesBeingRead_ = std::async(std::launch::async, LoadTables, startDir_);
 
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
   // creation handler runs.
@@ -254,6 +270,21 @@ void TForm1::CreateControls() {
   connect(SpeedButton1, &QToolButton::clicked, this, Handler(&TForm1::SpeedButton1Click));
 }
 
+void TForm1::ShowUpperPictures(const Pictures& pictures) {
+  for (const UpperControl& c : kUpperPart) {
+    if (c.picture.empty()) continue;
+    const QImage& picture = pictures[Utf8(c.picture)];
+    const QString name = Utf8(c.name);
+    if (c.kind == UpperKind::kImage) {
+      findChild<TImage*>(name, Qt::FindDirectChildrenOnly)->SetPicture(picture);
+    } else {
+      auto* button = findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+      button->setIcon(QIcon(QPixmap::fromImage(picture)));
+      button->setIconSize(picture.size());
+    }
+  }
+}
+
 void TForm1::WatchForDrag(QWidget* control) { dragFilter_->Watch(control); }
 
 void TForm1::FormCreate() {
@@ -264,7 +295,8 @@ void TForm1::FormCreate() {
   PanelMode = TPanelMode::kNone;
   WorkDir = std::filesystem::current_path().string();
   FillDynastyList();
-  ReferenceTables tables = LoadTables(WorkDir);
+  ReferenceTables tables = tablesBeingRead_.valid() && WorkDir == startDir_ ? tablesBeingRead_.get()
+                                                                            : LoadTables(WorkDir);
   DiWangList = std::move(tables.DiWangList);
   NianHaoList = std::move(tables.NianHaoList);
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "lookup/reference_tables.h"
 #include "platform/clipboard_viewer_chain.h"
 #include "platform/error_box.h"
+#include "window/window_style.h"
 
 class QAction;
 class QFrame;
@@ -194,12 +196,17 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void ShowUpperPictures(const Pictures& pictures);
   void FillDynastyList();
   void ClearEmperorDisplay();
   void ShowEmperor(const EmperorDisplay& emperor);
   void PlaceAtScreenCentre();
 
   DragFilter* dragFilter_ = nullptr;
+  // The tables of the start directory, read on a thread of their own while the controls are
+  // built; FormCreate takes them where it would otherwise read them.
+  std::string startDir_;
+  std::future<ReferenceTables> tablesBeingRead_;
   QIcon programIcon_;  // the window's and the tray's, set on the window once it is shown
   bool placed_ = false;
 };

@@ -84,4 +84,14 @@ QImage LoadPicture(const QString& name) {
   return picture;
 }
 
+std::future<Pictures> LoadPicturesAside(QStringList names) {
+  // Images may be decoded on any thread; only their conversion to the screen's pixmaps has to
+  // wait for the window's thread.
+  return std::async(std::launch::async, [names = std::move(names)] {
+    Pictures pictures;
+    for (const QString& name : names) pictures.insert(name, LoadPicture(name));
+    return pictures;
+  });
+}
+
 }  // namespace orrimel

@@ -3,8 +3,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <future>
 
 namespace orrimel {
 
@@ -35,6 +38,11 @@ void SetSongLabelBaselines(QWidget* form);
 
 // A picture of the window's resources; throws when it cannot be decoded.
 QImage LoadPicture(const QString& name);
+
+// Pictures of the window's resources by name, decoded on a thread of their own while the
+// window is built; get() throws what LoadPicture throws. Register the resources first.
+using Pictures = QHash<QString, QImage>;
+std::future<Pictures> LoadPicturesAside(QStringList names);
 
 // The window's named colours.
 inline const QColor kYellow{255, 255, 0};
