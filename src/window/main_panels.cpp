@@ -110,7 +110,9 @@ QLabel* PanelLabel(QFrame* panel, const char* name, QRect at, const QString& tex
   return label;
 }
 
-// Widens a label whose text is wider than the label, so that none of it is cut off.
+// Widens a label whose text is wider than the label, so that none of it is cut off. Done as
+// the about panel opens: the first measurement of a text in a font of that size costs a
+// font engine, which start-up need not wait for while the panel is out of sight.
 void WidenToText(QLabel* label) {
   label->resize(qMax(label->width(), label->fontMetrics().horizontalAdvance(label->text())),
                 label->height());
@@ -140,8 +142,7 @@ void TForm1::CreateLowerPanels() {
       PanelLabel(PanelCopyRight, "Label8", {16, 16, 216, 15}, QStringLiteral(u"名称：Orrimel"));
   Label9 = PanelLabel(PanelCopyRight, "Label9", {16, 44, 163, 21},
                       QStringLiteral(u"版本：V0.5.2003.0617"));
-  // Its digits, in the sans face, are a little wider than the Song face's.
-  WidenToText(Label9);
+  // Its digits, in the sans face, are a little wider than the Song face's (WidenToText).
   Label10 = PanelLabel(PanelCopyRight, "Label10", {16, 73, 81, 15}, QStringLiteral(u"作者：奥睿"));
   imgCP = new TLogoImage(PanelCopyRight);
   imgCP->setObjectName(QStringLiteral("imgCP"));
@@ -156,7 +157,6 @@ void TForm1::CreateLowerPanels() {
     QFont font = Label11->font();
     font.setUnderline(true);
     Label11->setFont(font);
-    WidenToText(Label11);
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->setToolTip(QStringLiteral(u"给作者发信"));
   }
@@ -218,6 +218,8 @@ void TForm1::EnableTimer1(bool enabled) {
 
 void TForm1::SpeedButton2Click() {
   if (PanelMode != TPanelMode::kAbout) {
+    WidenToText(Label9);
+    WidenToText(Label11);
     PanelCopyRight->show();
     PanelPreView->hide();
     resize(width(), kExpandedHeight);
