@@ -30,6 +30,11 @@ TDynastyCombo::TDynastyCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);  // the box completes by its own rule
+  // With a placeholder, the first item added to the empty box does not become its choice.
+  // Otherwise its Chinese text would be laid out in the edit field, which costs the start of
+  // the program a second font face, only for AddItems to clear it again. An editable box
+  // never draws its placeholder: the edit field shows what is typed.
+  setPlaceholderText(QStringLiteral(" "));
   QLineEdit* edit = lineEdit();
   // Qt would pick the item matching the text when editing ends; the box keeps its
   // selection until the user picks or completion selects.
