@@ -25,6 +25,7 @@
 #include "window/drag_filter.h"
 #include "window/dynasty_combo.h"
 #include "window/era_combo.h"
+#include "window/first_exposure.h"
 #include "window/graphic_controls.h"
 #include "window/program_icon.h"
 #include "window/spin_edit.h"
@@ -255,9 +256,7 @@ void TForm1::CreateControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // The biography keeps the Ming face alone: the taller line of the sans face, which draws
-  // the Latin letters of the labels, would show two lines fewer of it.
-  Memo1->setFont(FontOf(kMingFace, 15));
+  // The biography keeps the Ming face alone (ShowMemoFace).
   Colour(Memo1, Qt::black, std::nullopt);
   // The emperor's reign and biography: what the button that opens it reads.
   Memo1->setAccessibleName(BitBtn1->text());
@@ -414,8 +413,18 @@ void TForm1::showEvent(QShowEvent* event) {
     placed_ = true;
     PlaceAtScreenCentre();
     SetIconOnceExposed(this, programIcon_);
+    OnceExposed(this, [this] { ShowMemoFace(); });
   }
   QWidget::showEvent(event);
+}
+
+void TForm1::ShowMemoFace() {
+  // The biography keeps the Ming face alone: the taller line of the sans face, which draws
+  // the Latin letters of the labels, would show two lines fewer of it. It is given once the
+  // window is on screen, below which the memo lies cut off: the memo lays out its text in
+  // every face it is given, and the Ming face's first use costs the opening of its file,
+  // which the window's first appearance need not wait for.
+  Memo1->setFont(FontOf(kMingFace, 15));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

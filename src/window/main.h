@@ -201,6 +201,7 @@ class TForm1 : public QWidget {
   void ClearEmperorDisplay();
   void ShowEmperor(const EmperorDisplay& emperor);
   void PlaceAtScreenCentre();
+  void ShowMemoFace();
 
   DragFilter* dragFilter_ = nullptr;
   // The tables of the start directory, read on a thread of their own while the controls are

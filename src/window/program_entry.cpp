@@ -1,4 +1,5 @@
 // The program: initialise the application, create the main window, run until it closes.
+#include <QAccessible>
 #include <QApplication>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -15,6 +16,10 @@ int main(int argc, char* argv[]) {
   std::jthread fontConfiguration = orrimel::ReadFontConfiguration();
   QApplication application(argc, argv);
   fontConfiguration.join();  // the window's first text needs it
+  // The screen-reader bridge joins the session bus on the first change to any control, and
+  // waits for the bus to answer. Joining now, before the window starts its side threads, the
+  // wait shares the machine with nothing else.
+  (void)QAccessible::isActive();
   // Between clipboard changes the program sleeps, with no timer of Qt's own either: the
   // pixmap cache would clear itself on a timer after each paint, and the threads that convert
   // the window's pictures would end on a timer after their last job. The window is small

@@ -1,14 +1,13 @@
 #include "window/program_icon.h"
 
-#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <QWindow>
 #include <array>
 #include <map>
 
+#include "window/first_exposure.h"
 #include "window/window_style.h"
 
 namespace orrimel {
@@ -60,28 +59,6 @@ class PictureIconEngine : public QIconEngine {
   std::map<int, QPixmap> pictures_;
 };
 
-// Waits on the native window for its first exposure, sets the icon there and goes.
-class IconOnExpose : public QObject {
- public:
-  IconOnExpose(QWidget* window, const QIcon& icon)
-      : QObject(window), window_(window), icon_(icon) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // Installed on the window's native handle only.
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-      watched->removeEventFilter(this);
-      window_->setWindowIcon(icon_);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  QIcon icon_;
-};
-
 }  // namespace
 
 QIcon ProgramIcon() {
@@ -90,12 +67,7 @@ QIcon ProgramIcon() {
 }
 
 void SetIconOnceExposed(QWidget* window, const QIcon& icon) {
-  QWindow* handle = window->windowHandle();
-  if (handle == nullptr || handle->isExposed()) {
-    window->setWindowIcon(icon);
-    return;
-  }
-  handle->installEventFilter(new IconOnExpose(window, icon));
+  OnceExposed(window, [window, icon] { window->setWindowIcon(icon); });
 }
 
 }  // namespace orrimel
