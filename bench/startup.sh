@@ -26,38 +26,13 @@ for f in "$orrimel" "$floor" "$map_wait"; do
   [ -x "$f" ] || { echo "missing $f: build it first (cmake --build $build)" >&2; exit 1; }
 done
 
-tmp=$(mktemp -d)
-xvfb=
-bus=
-cleanup() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-
-# Without a session bus, each start would launch one of its own (dbus-launch).
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$tmp/bus" 4>"$tmp/bus.pid"
-bus=$(cat "$tmp/bus.pid")
-
-mkdir -m 700 "$tmp/runtime"
-environment=(env -i "PATH=$PATH" "HOME=${HOME:-$tmp}" "DISPLAY=:$(cat "$tmp/display")"
-  "DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/bus")" "XDG_RUNTIME_DIR=$tmp/runtime"
-  "LANG=C.UTF-8" "QT_QPA_PLATFORM=xcb")
+source bench/startup_desktop.sh
 
 # One start of floor or orrimel; appends "map_ms cpu_ms hwm_kb" to $tmp/<which>.
 start() {
-  local which=$1 title=Orrimel program=$orrimel line
+  local which=$1 title=Orrimel program=$orrimel
   [ "$which" = floor ] && title="Orrimel floor" program=$floor
-  line=$(cd "$data" && "${environment[@]}" "$map_wait" "$title" 500 "$program" 2>"$tmp/stderr") ||
-    { cat "$tmp/stderr" >&2; exit 1; }
-  line=${line//map_ms=/}; line=${line//cpu_ms=/}; line=${line//hwm_kb=/}
-  echo "$line" >>"$tmp/$which"
+  measure_start "$map_wait" "$data" "$title" "$program" >>"$tmp/$which"
 }
 
 echo "load before: $(uptime)"

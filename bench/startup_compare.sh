@@ -18,39 +18,19 @@ runs=$2
 shift 2
 floor="$build/bench/floor/orrimel_floor"
 map_wait="$build/bench/floor/map_wait"
-programs=("$floor" "$@")
+programs=("$floor")
+for program in "$@"; do programs+=("$(realpath "$program")"); done  # they start in the data directory
 for f in "$map_wait" "${programs[@]}"; do
   [ -x "$f" ] || { echo "missing $f" >&2; exit 1; }
 done
 
-tmp=$(mktemp -d)
-xvfb=
-bus=
-cleanup() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$tmp/bus" 4>"$tmp/bus.pid"
-bus=$(cat "$tmp/bus.pid")
-mkdir -m 700 "$tmp/runtime"
-environment=(env -i "PATH=$PATH" "HOME=${HOME:-$tmp}" "DISPLAY=:$(cat "$tmp/display")"
-  "DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/bus")" "XDG_RUNTIME_DIR=$tmp/runtime"
-  "LANG=C.UTF-8" "QT_QPA_PLATFORM=xcb")
+source bench/startup_desktop.sh
 
 # One start of program number $1; appends "<number> map_ms cpu_ms hwm_kb" to $tmp/runs.
 start() {
-  local program=${programs[$1]} title=Orrimel line
+  local title=Orrimel line
   [ "$1" -eq 0 ] && title="Orrimel floor"
-  line=$(cd "$build/data" && "${environment[@]}" "$map_wait" "$title" 500 "$program" 2>"$tmp/stderr") ||
-    { cat "$tmp/stderr" >&2; exit 1; }
-  line=${line//map_ms=/}; line=${line//cpu_ms=/}; line=${line//hwm_kb=/}
+  line=$(measure_start "$map_wait" "$build/data" "$title" "${programs[$1]}") || exit 1
   echo "$1 $line" >>"$tmp/runs"
 }
 
