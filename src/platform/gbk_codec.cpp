@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <stdexcept>
 
@@ -44,6 +45,17 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   std::size_t left = utf8.size();
   std::string out;
   out.reserve(utf8.size());
+  if (!cd.Run(in, left, out)) return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> Utf16ToGbk(std::u16string_view utf16) {
+  Iconv cd("GBK", std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
+  const char* in = reinterpret_cast<const char*>(utf16.data());
+  std::size_t left = utf16.size() * sizeof(char16_t);
+  std::string out;
+  out.reserve(utf16.size() * 2);
+  // A lone surrogate is an invalid sequence, or an incomplete one at the end: no text.
   if (!cd.Run(in, left, out)) return std::nullopt;
   return out;
 }

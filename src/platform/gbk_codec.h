@@ -11,6 +11,10 @@ namespace orrimel {
 // the input is no valid UTF-8). Text without a GBK form can match nothing in the tables.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 
+// Strict, as Utf8ToGbk, from UTF-16 in the machine's byte order (a Qt string's): nothing
+// when some character has no GBK form or a surrogate stands alone.
+std::optional<std::string> Utf16ToGbk(std::u16string_view utf16);
+
 // For display: every invalid or truncated GBK sequence becomes U+FFFD, one per byte that
 // cannot start a character; never fails.
 std::string GbkToUtf8(std::string_view gbk);

@@ -35,6 +35,7 @@ TEST(ClipboardEraText, GbkUpToTheFirstZeroOrNothingWhenNoEraNameCanBeIt) {
            Case{"no GBK form (Thai)", u"ก", std::nullopt},
            Case{"no GBK form (outside the BMP)", u"贞\U0001F600", std::nullopt},
            Case{"lone surrogate", u"\xD800", std::nullopt},
+           Case{"lone low surrogate inside", u"贞\xDC00观", std::nullopt},
        }) {
     const std::optional<std::string> want = c.want ? std::optional(G(*c.want)) : std::nullopt;
     EXPECT_EQ(ClipboardEraText(c.copied, 16), want) << c.what;
