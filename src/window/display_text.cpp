@@ -7,8 +7,8 @@ namespace orrimel {
 QString ShowGbk(std::string_view gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
 std::optional<std::string> ReadGbk(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return Utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  const QStringView view(text);
+  return Utf16ToGbk(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
 }
 
 }  // namespace orrimel
