@@ -95,6 +95,9 @@ def check_names(window, failures):
         ("增加", "push button", "the up button of the year offset"),
         ("减少", "push button", "the down button of the year offset"),
         ("使用说明", "push button", "the about panel's instructions button"),
+        ("读我", "push button", "the button that opens the about panel"),
+        ("帝王简要介绍", "push button", "the button that opens the biography"),
+        ("年号检索", "combo box", "the era box"),
         ("帝王简要介绍", "text", "the biography"),
     ]
     for name, role, what in expected:
