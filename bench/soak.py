@@ -125,9 +125,9 @@ class Material:
             roll = rng.random()
             if i == changes - 1 or roll < 0.30:
                 path, name, year = rng.choice(self.eras)
-                if i == changes - 1:  # unlike the era name before it
+                if i == changes - 1:  # its year unlike that of the era name before, still shown
                     last = next((p for p in reversed(plan) if p[2]), None)
-                    while last and name == last[2][0] and len(self.eras) > 1:
+                    while last and year == last[2][1] and len(self.eras) > 1:
                         path, name, year = rng.choice(self.eras)
                 plan.append(("text", path, (name, year)))
             elif roll < 0.65:
