@@ -1,6 +1,7 @@
 #include "eradates/historical_year.h"
 
-#include "eradates/utf8.h"
+#include "calendar/ganzhi_name.h"
+#include "platform/gbk_codec.h"
 
 namespace orrimel {
 
@@ -21,13 +22,7 @@ std::int64_t CommonEraToEraYear(std::int64_t first, std::int64_t year) {
 }
 
 std::string GanZhi(std::int64_t year) {
-  static constexpr char32_t kStems[] = U"甲乙丙丁戊己庚辛壬癸";
-  static constexpr char32_t kBranches[] = U"子丑寅卯辰巳午未申酉戌亥";
-  const std::int64_t cycle = Modulo(ToAstronomical(year) - 4, 60);
-  std::string text;
-  AppendUtf8(text, kStems[cycle % 10]);
-  AppendUtf8(text, kBranches[cycle % 12]);
-  return text;
+  return GbkToUtf8(GanzhiName(static_cast<int>(Modulo(ToAstronomical(year) - 4, 60))));
 }
 
 }  // namespace orrimel
