@@ -1,13 +1,9 @@
 #include "eradates/era_day.h"
 
-#include "platform/gbk_codec.h"
-
 namespace orrimel {
 
 std::vector<std::size_t> CalendarsOfEra(const MonthTable& table, const EraRecord& record) {
-  const auto era = Utf8ToGbk(record.nameUtf8);
-  if (!era) return {};
-  return table.ForEra(record.chaoDaiGbk, *era, static_cast<int>(record.first))
+  return table.ForEra(record.chaoDaiGbk, record.nameGbk, static_cast<int>(record.first))
       .value_or(std::vector<std::size_t>{});
 }
 

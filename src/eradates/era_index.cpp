@@ -100,8 +100,8 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
     const RNianHao& r = list[i];
     if (r.NianHao.empty() || r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
     EraRecord record;
-    record.tableIndex = i;
-    record.nameUtf8 = GbkToUtf8(r.NianHao.str());
+    record.nameGbk = r.NianHao.str();
+    record.nameUtf8 = GbkToUtf8(record.nameGbk);
     record.name = Chars(record.nameUtf8);
     record.chaoDaiGbk = r.ChaoDai.str();
     record.chaoDai = GbkToUtf8(record.chaoDaiGbk);

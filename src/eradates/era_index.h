@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,8 +25,8 @@ class EraTableError : public std::runtime_error {
 };
 
 struct EraRecord {
-  std::size_t tableIndex;  // position in the table
-  std::u32string name;     // the table's era name
+  std::string nameGbk;  // the table's era name, as stored
+  std::u32string name;  // the same, as characters
   std::string nameUtf8;
   std::string chaoDaiGbk;  // as stored, for the emperor lookup
   std::string chaoDai;     // UTF-8
