@@ -38,7 +38,6 @@ std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32
     for (const EraAnswer& a : chosen)
       if (wanted(index.Records()[a.record])) kept.push_back(a);
     if (!kept.empty()) chosen = std::move(kept);
-    return !kept.empty() || chosen.size() < 2;
   };
   // 1. A dynasty named right before the date, the longest text first.
   bool named = false;
@@ -47,7 +46,7 @@ std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32
     if (!index.IsQualifier(qualifier)) continue;
     const std::size_t was = chosen.size();
     keep([&](const EraRecord& r) { return EraIndex::Names(qualifier, r); });
-    named = chosen.size() < was || was == 1;
+    named = chosen.size() < was;
   }
   // 2. The group of the nearest earlier resolved date.
   if (chosen.size() > 1 && contextGroup >= 0)
@@ -218,7 +217,7 @@ void Annotator::Break() {
 bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
   // Dates already under way take the character first: it may end one.
   bool ended = false;
-  const char32_t folded = tails_.empty() ? ch : Folded(ch);
+  const char32_t folded = Folded(ch);  // only called with dates under way
   for (std::size_t i = 0; i < tails_.size();) {
     Tail& tail = tails_[i];
     if (IsNumeralChar(folded) && tail.numeralLength < tail.numeral.size()) {
@@ -241,7 +240,6 @@ bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
             it = yearTexts_.emplace(year, GbkToUtf8(YearText(year))).first;
           return it->second;
         });
-        ++insertions_;
         ended = true;
         break;
       }

@@ -94,7 +94,6 @@ class Annotator {
   void Finish(std::string& out);
 
   std::uint64_t InvalidBytes() const { return invalid_; }
-  std::uint64_t Insertions() const { return insertions_; }
 
  private:
   // Characters after an era name while they may still be its year.
@@ -151,7 +150,6 @@ class Annotator {
   std::unordered_map<std::int64_t, std::string> yearTexts_;  // UTF-8, by year
   std::string carry_;  // the start of a character cut off by the end of a piece
   std::uint64_t invalid_ = 0;
-  std::uint64_t insertions_ = 0;
 };
 
 }  // namespace orrimel
