@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       data[0] & 16 ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   CheckQuery(text);
-  for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
+  for (TextEncoding encoding :
+       {TextEncoding::kUtf8, TextEncoding::kGbk, TextEncoding::kGb18030, TextEncoding::kBig5}) {
     const std::string whole = Annotate(text, encoding, 0, days);
     if (Annotate(text, encoding, piece, days) != whole) Fail("annotation depends on the pieces");
     if (encoding == TextEncoding::kUtf8 && reference::LiteralAnnotate(text, Index(), days) != whole)
