@@ -129,8 +129,12 @@ TEST(LunarDate, TaichuFirstYearHasFifteenMonthsWithTheWinterMonthsTwice) {
   // year closes in 103 BCE.
   const LunarDay first = DayOfLunar(table, han, {-104, 10, false, 1, false});
   const LunarDay second = DayOfLunar(table, han, {-104, 10, false, 1, true});
-  EXPECT_EQ(WesternFromJdn(first.jdn, WesternReckoning::Reform).year, -105);
-  EXPECT_EQ(WesternFromJdn(second.jdn, WesternReckoning::Reform).year, -104);
+  EXPECT_EQ(first.jdn, 1683402);
+  EXPECT_EQ(WesternFromJdn(first.jdn, WesternReckoning::Reform),
+            (WesternDate{-105, 11, 26, WesternCalendar::Julian}));
+  EXPECT_EQ(second.jdn, 1683755);
+  EXPECT_EQ(WesternFromJdn(second.jdn, WesternReckoning::Reform),
+            (WesternDate{-104, 11, 14, WesternCalendar::Julian}));
   EXPECT_EQ(WesternFromJdn(year.back().LastJdn(), WesternReckoning::Reform).year, -103);
   EXPECT_TRUE(LunarOfJdn(table, han, second.jdn + 5)->date.repeat);
   EXPECT_FALSE(LunarOfJdn(table, han, first.jdn + 5)->date.repeat);

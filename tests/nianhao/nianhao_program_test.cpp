@@ -94,6 +94,7 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
            Case{{"康熙元年正月初一"}, "\t公元1662年2月18日\t"},
            Case{{"宣统三年闰六月朔"}, "\t公元1911年7月26日\t"},
            Case{{"西汉建元元年十月初一"}, "\t公元前141年11月4日\t"},
+           Case{{"西汉太初元年十月初一"}, "\t公元前105年11月26日\t"},  // the first of two 十月
            Case{{"崇祯三十年正月初一"}, "此日历日为推算"},
        }) {
     const Outcome run = Nianhao(c.arguments);
