@@ -1,5 +1,6 @@
 #include "window/main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -112,11 +113,15 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
     case UpperKind::kSpeedButton:
       control = NewSpeedButton(form);
       break;
+    // The edit fields lay their text out as soon as they exist, and again in every face they
+    // are given. They are made apart from the form and join it once they have their own face:
+    // laid out in the form's face, which nothing of the window's first appearance shows, they
+    // would cost that face's lookup and the opening of its font at start-up.
     case UpperKind::kDynastyBox:
-      control = new TDynastyCombo(form);
+      control = new TDynastyCombo;
       break;
     case UpperKind::kSpinEdit:
-      control = new TSpinEdit(form);
+      control = new TSpinEdit;
       break;
     case UpperKind::kEraBox:
       control = new TEraCombo(form);
@@ -140,6 +145,7 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
   }
   if (!c.hint.empty()) control->setToolTip(Utf8(c.hint));
   if (!c.accessibleName.empty()) control->setAccessibleName(Utf8(c.accessibleName));
+  if (!control->parentWidget()) control->setParent(form);
   return control;
 }
 
@@ -164,16 +170,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Decoding the pictures, and loading the decoders first, waits for nothing the window
   // builds: it goes on beside the building, and the pictures are in place before the window
   // shows.
-  std::future<Pictures> pictures = LoadPicturesAside(UpperPictureNames());
-  CreateControls();
-  ShowUpperPictures(pictures.get());
-  // So does reading the tables, once the pictures are done (one thread beside the window's is
-  // what a two-core machine has to spare): a missing or unreadable file gives an empty
-  // table, never a report, and FormCreate takes them where it would otherwise read them.
+  const std::shared_future<Pictures> pictures = LoadPicturesAside(UpperPictureNames()).share();
+  // So does reading the tables, as soon as the pictures are done (one thread beside the
+  // window's is what a two-core machine has to spare): a missing or unreadable file gives an
+  // empty table, never a report, and FormCreate takes them where it would otherwise read them.
   // Without a working directory FormCreate reports the error, as it always did.
   std::error_code noDirectory;
   startDir_ = std::filesystem::current_path(noDirectory).string();
-  if (!noDirectory) tablesBeingRead_ = std::async(std::launch::async, LoadTables, startDir_);
+  if (!noDirectory) {
+    tablesBeingRead_ = std::async(std::launch::async, [pictures, directory = startDir_] {
+      pictures.wait();
+      return LoadTables(directory);
+    });
+  }
+  CreateControls();
+  ShowUpperPictures(pictures.get());
 
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
   // creation handler runs.
@@ -248,7 +259,12 @@ void TForm1::CreateControls() {
   SpinEdit1->UpButton()->setAccessibleName(QStringLiteral(u"增加"));
   SpinEdit1->DownButton()->setAccessibleName(QStringLiteral(u"减少"));
 
-  Memo1 = new QPlainTextEdit(PanelPreView);
+  // The memo lays its text out at once, too, and in every face it is given: until its own face
+  // comes (ShowMemoFace) it keeps the application's, which the edit fields have already opened,
+  // instead of taking the form's face and then its panel's.
+  Memo1 = new QPlainTextEdit;
+  Memo1->setFont(QApplication::font());
+  Memo1->setParent(PanelPreView);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(2, 2, 348, 136);
   Memo1->setReadOnly(true);
@@ -298,8 +314,7 @@ void TForm1::FormCreate() {
                                                                             : LoadTables(WorkDir);
   DiWangList = std::move(tables.DiWangList);
   NianHaoList = std::move(tables.NianHaoList);
-
-  AddTrayIcon();
+  // The icon joins the notification area once the window is first on screen (showEvent).
 }
 
 void TForm1::FormClose() {
@@ -414,6 +429,9 @@ void TForm1::showEvent(QShowEvent* event) {
     PlaceAtScreenCentre();
     SetIconOnceExposed(this, programIcon_);
     OnceExposed(this, [this] { ShowMemoFace(); });
+    // Adding the icon waits on the session bus and the notification area; the window's first
+    // appearance need not wait for them.
+    OnceExposed(this, Handler(&TForm1::AddTrayIcon));
   }
   QWidget::showEvent(event);
 }

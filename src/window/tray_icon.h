@@ -53,7 +53,8 @@ class TrayIcon : public QObject {
   std::unique_ptr<QMenu> menu_;  // a pop-up of no widget, so it is owned here
   QAction* restore_ = nullptr;
   QAction* exit_ = nullptr;
-  QSystemTrayIcon* icon_ = nullptr;
+  QIcon picture_;
+  QSystemTrayIcon* icon_ = nullptr;  // made by the first add()
 };
 
 }  // namespace orrimel

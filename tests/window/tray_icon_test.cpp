@@ -62,6 +62,7 @@ class TrayIconTest : public QObject {
 
   void carriesTipIconAndMenu() {
     TrayIcon tray(TestIcon());
+    tray.add();
     const auto* icon = tray.findChild<QSystemTrayIcon*>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Orrimel"));
