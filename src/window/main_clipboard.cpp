@@ -43,6 +43,10 @@ ViewerHandle TForm1::ClipboardViewerHandle() const {
 
 void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   clipboardViewer_->PassOn(message);
+  // No copied text names an era while there are no eras to name: so it is when the notice
+  // sent on joining comes, before the tables are read. The clipboard is not read then, which
+  // would wait for its owner to answer before the window could first appear.
+  if (NianHaoList.empty()) return;
   const std::optional<std::string> copied = ReadClipboardEraText(kEraNameCapacity);
   if (!copied) return;
   std::vector<ClipboardStep> steps =

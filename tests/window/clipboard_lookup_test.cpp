@@ -4,11 +4,16 @@
 // first, which tells the test that the window has the notice and what the window showed
 // at that moment.
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QtWidgets/QApplication>
+#include <algorithm>
+#include <csignal>
 #include <memory>
 
 #include "platform/clipboard_viewer_chain.h"
@@ -59,6 +64,7 @@ class ClipboardLookupTest : public QObject {
 
  private slots:
   void initTestCase();
+  void anOwnerThatNeverAnswersDoesNotHoldUpTheStart();
   void textOnTheClipboardAtStartIsNotLookedUp();
   void eraNameAnswers_data();
   void eraNameAnswers();
@@ -104,6 +110,39 @@ void ClipboardLookupTest::initTestCase() {
                                                          }});
   probe_->Join();
   QCOMPARE(probe_->NextViewer(), ViewerHandle{0});
+}
+
+// The process serving the clipboard: the newest xclip.
+pid_t ClipboardOwner() {
+  pid_t newest = 0;
+  for (const QString& entry : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+    bool number = false;
+    const pid_t pid = entry.toInt(&number);
+    QFile comm(u"/proc/%1/comm"_qs.arg(entry));
+    if (number && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "xclip") {
+      newest = std::max(newest, pid);
+    }
+  }
+  return newest;
+}
+
+// The notice sent on joining comes before the tables are read, when no text can name an era:
+// the clipboard is not read then. An owner that never answers would otherwise hold the window
+// up for Qt's five seconds of waiting for a clipboard's owner.
+void ClipboardLookupTest::anOwnerThatNeverAnswersDoesNotHoldUpTheStart() {
+  CopyAndWait(QStringLiteral(u"贞观").toUtf8());
+  const pid_t owner = ClipboardOwner();
+  QVERIFY(owner > 0);
+  QVERIFY(kill(owner, SIGSTOP) == 0);
+  QElapsedTimer clock;
+  clock.start();
+  {
+    TForm1 form;
+    const qint64 waited = clock.elapsed();
+    kill(owner, SIGCONT);
+    QVERIFY2(waited < 2500, qPrintable(u"the window took %1 ms to build"_qs.arg(waited)));
+    QCOMPARE(form.cbbSelectAnnals->count(), 0);
+  }
 }
 
 void ClipboardLookupTest::textOnTheClipboardAtStartIsNotLookedUp() {
