@@ -26,15 +26,22 @@ class OwnEdit {
 
 }  // namespace
 
-TDynastyCombo::TDynastyCombo(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);
-  setCompleter(nullptr);  // the box completes by its own rule
+TDynastyCombo::TDynastyCombo(QWidget* parent, EditField when) : QComboBox(parent) {
   // With a placeholder, the first item added to the empty box does not become its choice.
   // Otherwise its Chinese text would be laid out in the edit field, which costs the start of
   // the program a second font face, only for AddItems to clear it again. An editable box
   // never draws its placeholder: the edit field shows what is typed.
   setPlaceholderText(QStringLiteral(" "));
+  connect(this, &QComboBox::activated, this, &TDynastyCombo::Changed);
+  if (when == EditField::kNow) MakeEditField();
+}
+
+void TDynastyCombo::MakeEditField() {
+  if (isEditable()) return;
+  OwnEdit own(ownEdit_);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);  // the box completes by its own rule
   QLineEdit* edit = lineEdit();
   // Qt would pick the item matching the text when editing ends; the box keeps its
   // selection until the user picks or completion selects.
@@ -43,7 +50,6 @@ TDynastyCombo::TDynastyCombo(QWidget* parent) : QComboBox(parent) {
   connect(edit, &QLineEdit::textEdited, this, [this] {
     if (!ownEdit_) emit Changed();
   });
-  connect(this, &QComboBox::activated, this, &TDynastyCombo::Changed);
 }
 
 void TDynastyCombo::AddItems(const std::vector<std::string>& items) {

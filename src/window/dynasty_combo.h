@@ -18,7 +18,14 @@ class TDynastyCombo : public QComboBox {
   Q_OBJECT
 
  public:
-  explicit TDynastyCombo(QWidget* parent = nullptr);
+  // When the edit field is made: with the box, or by MakeEditField(). A field lays its text
+  // out as it is made, which needs the fonts; until it is made, the box is a list with no text.
+  enum class EditField { kNow, kLater };
+
+  explicit TDynastyCombo(QWidget* parent = nullptr, EditField when = EditField::kNow);
+
+  // Makes the box editable, its text empty; nothing once made.
+  void MakeEditField();
 
   // Appends items (GBK) in order; the box keeps no selection and an empty text.
   void AddItems(const std::vector<std::string>& items);

@@ -1,6 +1,5 @@
 #include "window/main.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -32,6 +31,7 @@
 #include "window/spin_edit.h"
 #include "window/upper_part.h"
 #include "window/value_text.h"
+#include "window/window_requests.h"
 #include "window/window_style.h"
 
 namespace orrimel {
@@ -113,15 +113,12 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
     case UpperKind::kSpeedButton:
       control = NewSpeedButton(form);
       break;
-    // The edit fields lay their text out as soon as they exist, and again in every face they
-    // are given. They are made apart from the form and join it once they have their own face:
-    // laid out in the form's face, which nothing of the window's first appearance shows, they
-    // would cost that face's lookup and the opening of its font at start-up.
+    // Their edit fields come once the window is on screen (MakeTextControls).
     case UpperKind::kDynastyBox:
-      control = new TDynastyCombo;
+      control = new TDynastyCombo(form, TDynastyCombo::EditField::kLater);
       break;
     case UpperKind::kSpinEdit:
-      control = new TSpinEdit;
+      control = new TSpinEdit(form, TSpinEdit::EditField::kLater);
       break;
     case UpperKind::kEraBox:
       control = new TEraCombo(form);
@@ -145,7 +142,6 @@ QWidget* NewUpperControl(QWidget* form, const UpperControl& c) {
   }
   if (!c.hint.empty()) control->setToolTip(Utf8(c.hint));
   if (!c.accessibleName.empty()) control->setAccessibleName(Utf8(c.accessibleName));
-  if (!control->parentWidget()) control->setParent(form);
   return control;
 }
 
@@ -170,7 +166,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Decoding the pictures, and loading the decoders first, waits for nothing the window
   // builds: it goes on beside the building, and the pictures are in place before the window
   // shows.
-  const std::shared_future<Pictures> pictures = LoadPicturesAside(UpperPictureNames()).share();
+  const std::shared_future<Pictures> pictures =
+      LoadPicturesAside(UpperPictureNames() + LowerPictureNames()).share();
   // So does reading the tables, as soon as the pictures are done (one thread beside the
   // window's is what a two-core machine has to spare): a missing or unreadable file gives an
   // empty table, never a report, and FormCreate takes them where it would otherwise read them.
@@ -178,18 +175,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   std::error_code noDirectory;
   startDir_ = std::filesystem::current_path(noDirectory).string();
   if (!noDirectory) {
-    tablesBeingRead_ = std::async(std::launch::async, [pictures, directory = startDir_] {
-      pictures.wait();
-      return LoadTables(directory);
-    });
+    tablesBeingRead_ = std::async(
+        std::launch::async, [pictures, directory = startDir_] { return LoadTables(directory); });
   }
   CreateControls();
-  ShowUpperPictures(pictures.get());
 
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
   // creation handler runs.
   CreateLowerPanels();
   SetSongLabelBaselines(this);
+  ShowUpperPictures(pictures.get());
+  ShowLowerPictures(pictures.get());
 
   Guarded([this] { FormCreate(); });
 }
@@ -214,11 +210,8 @@ void TForm1::CreateControls() {
   QWidget* previousWindowed = nullptr;
   for (const UpperControl& description : kUpperPart) {
     QWidget* control = NewUpperControl(this, description);
-    if (description.kind == UpperKind::kSpinEdit) {
-      WatchForDrag(static_cast<TSpinEdit*>(control)->Editor());  // its text, not its arrows
-    } else if (description.drag) {
-      WatchForDrag(control);
-    }
+    // The offset is dragged by its text, which comes with its edit field.
+    if (description.drag && description.kind != UpperKind::kSpinEdit) WatchForDrag(control);
     if (IsWindowed(description.kind)) {
       if (previousWindowed) QWidget::setTabOrder(previousWindowed, control);
       previousWindowed = control;
@@ -253,29 +246,6 @@ void TForm1::CreateControls() {
   SpinEdit1->SetMinValue(1);
   SpinEdit1->SetMaxValue(61);
   SpinEdit1->SetValue(1);
-  // The text fields inside the boxes are announced by the boxes' captions too.
-  cbbSelectDynasty->lineEdit()->setAccessibleName(cbbSelectDynasty->accessibleName());
-  SpinEdit1->Editor()->setAccessibleName(SpinEdit1->accessibleName());
-  SpinEdit1->UpButton()->setAccessibleName(QStringLiteral(u"增加"));
-  SpinEdit1->DownButton()->setAccessibleName(QStringLiteral(u"减少"));
-
-  // The memo lays its text out at once, too, and in every face it is given: until its own face
-  // comes (ShowMemoFace) it keeps the application's, which the edit fields have already opened,
-  // instead of taking the form's face and then its panel's.
-  Memo1 = new QPlainTextEdit;
-  Memo1->setFont(QApplication::font());
-  Memo1->setParent(PanelPreView);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(2, 2, 348, 136);
-  Memo1->setReadOnly(true);
-  Memo1->setFrameStyle(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // The biography keeps the Ming face alone (ShowMemoFace).
-  Colour(Memo1, Qt::black, std::nullopt);
-  // The emperor's reign and biography: what the button that opens it reads.
-  Memo1->setAccessibleName(BitBtn1->text());
 
   connect(cbbSelectDynasty, &TDynastyCombo::Changed, this,
           Handler(&TForm1::cbbSelectDynastyChange));
@@ -301,6 +271,31 @@ void TForm1::ShowUpperPictures(const Pictures& pictures) {
 }
 
 void TForm1::WatchForDrag(QWidget* control) { dragFilter_->Watch(control); }
+
+void TForm1::MakeTextControls() {
+  if (textControlsMade_) return;
+  textControlsMade_ = true;
+  cbbSelectDynasty->MakeEditField();
+  SpinEdit1->MakeEditField();
+  WatchForDrag(SpinEdit1->Editor());  // the offset is dragged by its text, not its arrows
+  // The text fields inside the boxes are announced by the boxes' captions too.
+  cbbSelectDynasty->lineEdit()->setAccessibleName(cbbSelectDynasty->accessibleName());
+  SpinEdit1->Editor()->setAccessibleName(SpinEdit1->accessibleName());
+  SpinEdit1->UpButton()->setAccessibleName(QStringLiteral(u"增加"));
+  SpinEdit1->DownButton()->setAccessibleName(QStringLiteral(u"减少"));
+  CreateMemo();
+}
+
+void TForm1::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (!visible || textControlsMade_) return;
+  // The window goes on screen now, and draws its first frame once the program waits for
+  // events: the text controls are in place by then. Made before the window is mapped, they
+  // would hold it up: each lays its text out as it is made, and the window's first text costs
+  // the reading of the font configuration, the font list and the faces.
+  SendWindowRequests();
+  MakeTextControls();
+}
 
 void TForm1::FormCreate() {
   JoinClipboardChain();
@@ -382,6 +377,7 @@ void TForm1::SpinEdit1Change() {
 }
 
 void TForm1::ClearEmperorDisplay() {
+  MakeTextControls();  // the memo, for a window not yet shown
   StaticText3->clear();
   StaticText2->clear();
   StaticText1->clear();
@@ -389,6 +385,7 @@ void TForm1::ClearEmperorDisplay() {
 }
 
 void TForm1::ShowEmperor(const EmperorDisplay& emperor) {
+  MakeTextControls();
   StaticText3->setText(ShowGbk(emperor.ChaoDai));
   StaticText2->setText(ShowGbk(emperor.DiWang));
   StaticText1->setText(ShowGbk(emperor.XingMing));
@@ -428,21 +425,11 @@ void TForm1::showEvent(QShowEvent* event) {
     placed_ = true;
     PlaceAtScreenCentre();
     SetIconOnceExposed(this, programIcon_);
-    OnceExposed(this, [this] { ShowMemoFace(); });
     // Adding the icon waits on the session bus and the notification area; the window's first
     // appearance need not wait for them.
     OnceExposed(this, Handler(&TForm1::AddTrayIcon));
   }
   QWidget::showEvent(event);
-}
-
-void TForm1::ShowMemoFace() {
-  // The biography keeps the Ming face alone: the taller line of the sans face, which draws
-  // the Latin letters of the labels, would show two lines fewer of it. It is given once the
-  // window is on screen, below which the memo lies cut off: the memo lays out its text in
-  // every face it is given, and the Ming face's first use costs the opening of its file,
-  // which the window's first appearance need not wait for.
-  Memo1->setFont(FontOf(kMingFace, 15));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

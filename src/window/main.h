@@ -123,6 +123,10 @@ class TForm1 : public QWidget {
 
   // Makes a control move the window when dragged with the left button.
   void WatchForDrag(QWidget* control);
+  // Makes the controls that lay out text as they are made: the edit fields of the dynasty box
+  // and of the offset, and Memo1. Runs once, when the window is first shown (right after it is
+  // on screen), or before, when a handler needs them.
+  void MakeTextControls();
 
   // The event handler `method` as the window wires it: run guarded, so that an error ends the
   // handler and shows the error box. Takes the event's arguments, or none of them.
@@ -152,6 +156,10 @@ class TForm1 : public QWidget {
 
   // Builds the controls above, Timer1 and PopupMenu1 and wires the buttons that use them.
   void CreateLowerPanels();
+  void CreateMemo();                       // by MakeTextControls
+  static QStringList LowerPictureNames();  // the logo's two pictures
+  void ShowLowerPictures(const Pictures& pictures);
+  QObject* panelMouse_ = nullptr;  // the panels' clicks and double-clicks
   void CreateTrayMenu();
   void SpeedButton2Click();
   void BitBtn1Click();
@@ -194,6 +202,9 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+ public:
+  void setVisible(bool visible) override;
+
  private:
   void CreateControls();
   void ShowUpperPictures(const Pictures& pictures);
@@ -201,7 +212,6 @@ class TForm1 : public QWidget {
   void ClearEmperorDisplay();
   void ShowEmperor(const EmperorDisplay& emperor);
   void PlaceAtScreenCentre();
-  void ShowMemoFace();
 
   DragFilter* dragFilter_ = nullptr;
   // The tables of the start directory, read on a thread of their own while the controls are
@@ -210,6 +220,7 @@ class TForm1 : public QWidget {
   std::future<ReferenceTables> tablesBeingRead_;
   QIcon programIcon_;  // the window's and the tray's, set on the window once it is shown
   bool placed_ = false;
+  bool textControlsMade_ = false;
 };
 
 }  // namespace orrimel

@@ -118,11 +118,10 @@ void WidenToText(QLabel* label) {
                 label->height());
 }
 
-TImage* HiddenPicture(QFrame* panel, const char* name, QRect at, const QImage& picture) {
+TImage* HiddenPicture(QFrame* panel, const char* name, QRect at) {
   auto* image = new TImage(panel);
   image->setObjectName(QString::fromLatin1(name));
   image->setGeometry(at);
-  image->SetPicture(picture);
   return image;
 }
 
@@ -132,9 +131,8 @@ void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
 }  // namespace
 
 void TForm1::CreateLowerPanels() {
-  const QImage logo_a = LoadPicture(QStringLiteral("logo_a.bmp"));
-  const QImage logo_b = LoadPicture(QStringLiteral("logo_b.bmp"));
   auto* mouse = new PanelMouse(this, Handler(&TForm1::PanelCopyRightDblClick));
+  panelMouse_ = mouse;
 
   DressPanel(PanelCopyRight);
   PanelCopyRight->setToolTip(kCloseHint);
@@ -147,7 +145,6 @@ void TForm1::CreateLowerPanels() {
   imgCP = new TLogoImage(PanelCopyRight);
   imgCP->setObjectName(QStringLiteral("imgCP"));
   imgCP->move(297, 9);
-  imgCP->SetPicture(logo_a);
   Label11 = PanelLabel(PanelCopyRight, "Label11", {104, 70, 160, 21},
                        QString::fromLatin1(kMakerContactAddress));
   {
@@ -176,16 +173,13 @@ void TForm1::CreateLowerPanels() {
 
   DressPanel(PanelPreView);
   // Under Memo1 and never seen: they only hold the two pictures the logo alternates between.
-  Image1 = HiddenPicture(PanelPreView, "Image1", {104, 40, 40, 45}, logo_a);
-  Image2 = HiddenPicture(PanelPreView, "Image2", {168, 40, 40, 45}, logo_b);
-  Image1->stackUnder(Memo1);
-  Image2->stackUnder(Memo1);
-  Memo1->setToolTip(kCloseHint);
+  Image1 = HiddenPicture(PanelPreView, "Image1", {104, 40, 40, 45});
+  Image2 = HiddenPicture(PanelPreView, "Image2", {168, 40, 40, 45});
 
   for (QWidget* control :
        {static_cast<QWidget*>(PanelCopyRight), static_cast<QWidget*>(PanelPreView),
         static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
-        static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label13), Memo1->viewport()}) {
+        static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label13)}) {
     mouse->Watch(control);
   }
   mouse->Watch(Label11, Handler(&TForm1::Label11Click));
@@ -195,7 +189,6 @@ void TForm1::CreateLowerPanels() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(5000);
   logoReveal = new LogoReveal(this);
-  logoReveal->setPicture(imgCP->Picture());
   connect(logoReveal, &LogoReveal::pictureChanged, imgCP,
           [this] { imgCP->SetPicture(logoReveal->picture()); });
 
@@ -205,6 +198,45 @@ void TForm1::CreateLowerPanels() {
   connect(Timer1, &QTimer::timeout, this, Handler(&TForm1::Timer1Timer));
 
   CreateTrayMenu();
+}
+
+QStringList TForm1::LowerPictureNames() {
+  return {QStringLiteral("logo_a.bmp"), QStringLiteral("logo_b.bmp")};
+}
+
+void TForm1::ShowLowerPictures(const Pictures& pictures) {
+  const QImage& logo_a = pictures[QStringLiteral("logo_a.bmp")];
+  imgCP->SetPicture(logo_a);
+  Image1->SetPicture(logo_a);
+  Image2->SetPicture(pictures[QStringLiteral("logo_b.bmp")]);
+  logoReveal->setPicture(imgCP->Picture());
+}
+
+void TForm1::CreateMemo() {
+  // Made apart from its panel in its own face: the memo lays its text out as it is made and
+  // again in every face it is given, and would otherwise take the panel's face first.
+  Memo1 = new QPlainTextEdit;
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  // The biography keeps the Ming face alone: the taller line of the sans face, which draws the
+  // Latin letters of the labels, would show two lines fewer of it.
+  Memo1->setFont(FontOf(kMingFace, 15));
+  Memo1->setParent(PanelPreView);
+  Memo1->setGeometry(2, 2, 348, 136);
+  Memo1->setReadOnly(true);
+  Memo1->setFrameStyle(QFrame::NoFrame);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QPalette palette = Memo1->palette();
+  for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(ink, Qt::black);
+  }
+  Memo1->setPalette(palette);
+  // The emperor's reign and biography: what the button that opens it reads.
+  Memo1->setAccessibleName(BitBtn1->text());
+  Memo1->setToolTip(kCloseHint);
+  static_cast<PanelMouse*>(panelMouse_)->Watch(Memo1->viewport());
+  Memo1->show();  // over the logo's two pictures, on a panel that may be shown already
 }
 
 void TForm1::EnableTimer1(bool enabled) {

@@ -1,5 +1,4 @@
 // The program: initialise the application, create the main window, run until it closes.
-#include <QAccessible>
 #include <QApplication>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -16,16 +15,15 @@ int main(int argc, char* argv[]) {
   std::jthread fontConfiguration = orrimel::ReadFontConfiguration();
   QApplication application(argc, argv);
   fontConfiguration.join();  // the window's first text needs it
-  // The screen-reader bridge joins the session bus on the first change to any control, and
-  // waits for the bus to answer. Joining now, before the window starts its side threads, the
-  // wait shares the machine with nothing else.
-  (void)QAccessible::isActive();
   // Between clipboard changes the program sleeps, with no timer of Qt's own either: the
   // pixmap cache would clear itself on a timer after each paint, and the threads that convert
   // the window's pictures would end on a timer after their last job. The window is small
   // enough to draw without the cache; the threads, once started, wait for the next paint.
   QPixmapCache::setCacheLimit(0);
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  // The screen-reader bridge joins the session bus at the first change to a control and waits
+  // for the bus to answer: the window's side threads, started by then, decode the pictures
+  // and read the tables during that wait.
   std::unique_ptr<QWidget> form =
       orrimel::CreateMainWindow([] { return std::make_unique<orrimel::TForm1>(); });
   if (!form) return 1;

@@ -73,14 +73,28 @@ class SpinEditText : public QLineEdit {
   TSpinEdit* owner_;
 };
 
-TSpinEdit::TSpinEdit(QWidget* parent)
-    : QWidget(parent),
-      editor_(new SpinEditText(this)),
-      up_(new QToolButton(editor_)),
-      down_(new QToolButton(editor_)) {
+TSpinEdit::TSpinEdit(QWidget* parent, EditField when) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);  // the field's, which takes the focus for the control
+  // Leaving counts only when another control of this window takes the focus: not when the
+  // window is deactivated or a message box opens.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (editor_ && old == editor_ && now && now != editor_ && now->window() == window()) Exit();
+  });
+  if (when == EditField::kNow) MakeEditField();
+}
+
+void TSpinEdit::MakeEditField() {
+  if (editor_) return;
+  editor_ = new SpinEditText(this);
+  up_ = new QToolButton(editor_);
+  down_ = new QToolButton(editor_);
   editor_->setObjectName(QStringLiteral("Editor"));
   up_->setObjectName(QStringLiteral("UpButton"));
   down_->setObjectName(QStringLiteral("DownButton"));
+  editor_->setText(text_);
+  // A widget made joins its window's tab order at the end; the field belongs right after its
+  // control, which hands the focus to it.
+  QWidget::setTabOrder(this, editor_);
   setFocusProxy(editor_);
   setFocusPolicy(editor_->focusPolicy());
   editor_->setTextMargins(0, 0, kButtonWidth, 0);
@@ -99,12 +113,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   connect(up_, &QToolButton::clicked, this, &TSpinEdit::UpClick);
   connect(down_, &QToolButton::clicked, this, &TSpinEdit::DownClick);
   connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Changed);
-
-  // Leaving counts only when another control of this window takes the focus: not when the
-  // window is deactivated or a message box opens.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (old == editor_ && now && now != editor_ && now->window() == window()) Exit();
-  });
+  PlaceField();
+  if (isVisible()) editor_->show();  // a child made after its parent is shown stays hidden
 }
 
 bool TSpinEdit::IsValidChar(QChar c) {
@@ -116,7 +126,7 @@ bool TSpinEdit::IsValidChar(QChar c) {
 
 std::int32_t TSpinEdit::Value() const {
   std::int32_t value = 0;
-  const std::optional<std::string> gbk = ReadGbk(editor_->text());
+  const std::optional<std::string> gbk = ReadGbk(Text());
   return gbk && TryStrToInt(*gbk, value) ? value : min_;
 }
 
@@ -129,8 +139,16 @@ std::int32_t TSpinEdit::CheckValue(std::int32_t value) const {
 
 void TSpinEdit::SetValue(std::int32_t value) {
   const QString text = QString::number(CheckValue(value));
-  if (editor_->text() != text) editor_->setText(text);
+  if (Text() == text) return;
+  if (editor_) {
+    editor_->setText(text);
+  } else {
+    text_ = text;
+    emit Changed();
+  }
 }
+
+QString TSpinEdit::Text() const { return editor_ ? editor_->text() : text_; }
 
 namespace {
 // Steps wrap at the ends of the 32-bit range instead of overflowing.
@@ -153,7 +171,10 @@ void TSpinEdit::Exit() {
   if (CheckValue(value) != value) SetValue(value);
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent*) {
+void TSpinEdit::resizeEvent(QResizeEvent*) { PlaceField(); }
+
+void TSpinEdit::PlaceField() {
+  if (!editor_) return;
   editor_->setGeometry(rect());
   // The arrows sit inside the field's two-pixel border, one above the other.
   const int inner = height() - 4;

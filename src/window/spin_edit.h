@@ -8,6 +8,7 @@
 // too); pasted text goes in unchecked. A held button repeats after 400 ms, then every 100 ms.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
@@ -24,7 +25,15 @@ class TSpinEdit : public QWidget {
   static constexpr int kRepeatIntervalMs = 100;
   static constexpr int kButtonWidth = 15;
 
-  explicit TSpinEdit(QWidget* parent = nullptr);
+  // When the text field is made: with the control, or by MakeEditField(). A field lays its
+  // text out as it is made, which needs the fonts; until it is made, the control keeps its text
+  // and takes no input.
+  enum class EditField { kNow, kLater };
+
+  explicit TSpinEdit(QWidget* parent = nullptr, EditField when = EditField::kNow);
+
+  // Makes the text field and its buttons, holding the control's text; nothing once made.
+  void MakeEditField();
 
   // The text as an integer, or the minimum when the text is no integer.
   std::int32_t Value() const;
@@ -40,6 +49,7 @@ class TSpinEdit : public QWidget {
   void UpClick();
   void DownClick();
 
+  // Null until the field is made.
   QLineEdit* Editor() const { return editor_; }
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
@@ -60,13 +70,16 @@ class TSpinEdit : public QWidget {
   friend class SpinEditText;
 
   std::int32_t CheckValue(std::int32_t value) const;
+  QString Text() const;
+  void PlaceField();
   void RefuseCharacter();
   // The field was left for another control of the window.
   void Exit();
 
-  QLineEdit* editor_;
-  QToolButton* up_;
-  QToolButton* down_;
+  QLineEdit* editor_ = nullptr;
+  QToolButton* up_ = nullptr;
+  QToolButton* down_ = nullptr;
+  QString text_;  // the text while there is no field
   std::int32_t min_ = 0;
   std::int32_t max_ = 0;
 };

@@ -36,6 +36,7 @@ class BoxesTest : public QObject {
   void typeAhead();
   void itemsAreDrawnAsEraNames();
   void fillsInOneGo();
+  void aFieldMadeLaterShowsTheChosenItem();
 
  private:
   // Types into the focused box; "\b" presses Backspace.
@@ -46,6 +47,23 @@ class BoxesTest : public QObject {
   TEraCombo* era_ = nullptr;
   qint64 now_ = 0;
 };
+
+// Before its edit field is made the box is a list that keeps its choice; the field, made later,
+// shows the chosen item, and making it is no change.
+void BoxesTest::aFieldMadeLaterShowsTheChosenItem() {
+  TDynastyCombo later(nullptr, TDynastyCombo::EditField::kLater);
+  later.AddItems({orrimel::kDynastyItems.begin(), orrimel::kDynastyItems.end()});
+  QCOMPARE(later.lineEdit(), nullptr);
+  QCOMPARE(later.currentIndex(), -1);
+  QSignalSpy changed(&later, &TDynastyCombo::Changed);
+  later.setCurrentIndex(2);
+  later.MakeEditField();
+  QVERIFY(later.lineEdit());
+  QCOMPARE(later.currentIndex(), 2);
+  QCOMPARE(later.lineEdit()->text(), later.itemText(2));
+  QCOMPARE(later.completer(), nullptr);
+  QCOMPARE(changed.count(), 0);
+}
 
 void BoxesTest::init() {
   window_ = std::make_unique<QWidget>();

@@ -39,6 +39,7 @@ class SpinEditTest : public QObject {
   void pasteGoesInUnchecked();
   void changeSignalsOnlyRealChanges();
   void heldButtonRepeats();
+  void aFieldMadeLaterHoldsTheValue();
 
  private:
   // The field with a second control in the same window, to take the focus from it.
@@ -204,6 +205,31 @@ void SpinEditTest::changeSignalsOnlyRealChanges() {
   QTest::mouseClick(spin_->UpButton(), Qt::LeftButton);  // stays 10: no change
   QCOMPARE(changed.count(), 1);
   fx::Type(window_.get(), QStringLiteral("0"));  // typing changes the text: "100"
+  QCOMPARE(changed.count(), 2);
+}
+
+// Before its field is made the control keeps its value and signals its changes; the field,
+// made later, shows that value, and making it is no change.
+void SpinEditTest::aFieldMadeLaterHoldsTheValue() {
+  TSpinEdit later(nullptr, TSpinEdit::EditField::kLater);
+  QCOMPARE(later.Editor(), nullptr);
+  later.SetMinValue(1);
+  later.SetMaxValue(61);
+  QSignalSpy changed(&later, &TSpinEdit::Changed);
+  later.SetValue(70);  // clamped
+  QCOMPARE(later.Value(), 61);
+  later.SetValue(61);
+  QCOMPARE(changed.count(), 1);
+  later.MakeEditField();
+  QVERIFY(later.Editor());
+  QCOMPARE(later.Editor()->text(), QStringLiteral("61"));
+  QCOMPARE(later.focusProxy(), later.Editor());
+  QCOMPARE(changed.count(), 1);
+  later.MakeEditField();  // once only
+  QCOMPARE(later.findChildren<QLineEdit*>().size(), 1);
+  later.UpButton()->click();  // 61 is the maximum
+  later.DownButton()->click();
+  QCOMPARE(later.Value(), 60);
   QCOMPARE(changed.count(), 2);
 }
 
