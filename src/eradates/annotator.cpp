@@ -11,12 +11,6 @@
 
 namespace orrimel {
 
-namespace {
-
-bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 folds to 载
-
-}  // namespace
-
 std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
                                      int contextGroup, const EraIndex& index) {
   std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n, std::nullopt}, index);

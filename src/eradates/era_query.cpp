@@ -10,8 +10,6 @@ namespace orrimel {
 
 namespace {
 
-bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }  // 載 folds to 载
-
 // What follows an era name: nothing (its first year, read as 0 here), or a year numeral,
 // optionally followed by 年 or 载, then optionally a month and a day. Nothing when the text
 // holds anything else.

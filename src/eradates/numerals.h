@@ -21,6 +21,9 @@ std::optional<NumeralRead> ReadYearNumeral(std::u32string_view text);
 // True for every character a year numeral can hold.
 bool IsNumeralChar(char32_t ch);
 
+// The word that follows a year numeral: 年, or 载 (載 folds to it).
+inline bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }
+
 // The digits 0-9 in ASCII or full width, else -1.
 int DigitValue(char32_t ch);
 

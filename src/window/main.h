@@ -203,6 +203,8 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  public:
+  // Showing the window the first time also makes its text controls (MakeTextControls), once
+  // the window is on screen.
   void setVisible(bool visible) override;
 
  private:
