@@ -56,17 +56,6 @@ QString Utf8(std::string_view text) {
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-void Colour(QWidget* control, QColor ink, std::optional<QColor> paper) {
-  QPalette palette = control->palette();
-  palette.setColor(QPalette::WindowText, ink);
-  palette.setColor(QPalette::Text, ink);
-  palette.setColor(QPalette::ButtonText, ink);
-  if (paper) palette.setColor(QPalette::Window, *paper);
-  control->setPalette(palette);
-  // Without paper the control draws no background: the picture below shows through.
-  control->setAutoFillBackground(paper.has_value());
-}
-
 // A label of fixed size; its text starts at its top left corner. One that shows a value beside
 // its caption is announced by the caption.
 QLabel* NewLabel(QWidget* form, const UpperControl& c) {
@@ -166,26 +155,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Decoding the pictures, and loading the decoders first, waits for nothing the window
   // builds: it goes on beside the building, and the pictures are in place before the window
   // shows.
-  const std::shared_future<Pictures> pictures =
-      LoadPicturesAside(UpperPictureNames() + LowerPictureNames()).share();
-  // So does reading the tables, as soon as the pictures are done (one thread beside the
-  // window's is what a two-core machine has to spare): a missing or unreadable file gives an
+  std::future<Pictures> pictures = LoadPicturesAside(UpperPictureNames() + LowerPictureNames());
+  // So does reading the tables, on a thread of its own: a missing or unreadable file gives an
   // empty table, never a report, and FormCreate takes them where it would otherwise read them.
   // Without a working directory FormCreate reports the error, as it always did.
   std::error_code noDirectory;
   startDir_ = std::filesystem::current_path(noDirectory).string();
-  if (!noDirectory) {
-    tablesBeingRead_ = std::async(
-        std::launch::async, [pictures, directory = startDir_] { return LoadTables(directory); });
-  }
+  if (!noDirectory) tablesBeingRead_ = std::async(std::launch::async, LoadTables, startDir_);
   CreateControls();
 
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
   // creation handler runs.
   CreateLowerPanels();
   SetSongLabelBaselines(this);
-  ShowUpperPictures(pictures.get());
-  ShowLowerPictures(pictures.get());
+  const Pictures decoded = pictures.get();
+  ShowUpperPictures(decoded);
+  ShowLowerPictures(decoded);
 
   Guarded([this] { FormCreate(); });
 }

@@ -227,11 +227,7 @@ void TForm1::CreateMemo() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  QPalette palette = Memo1->palette();
-  for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(ink, Qt::black);
-  }
-  Memo1->setPalette(palette);
+  Colour(Memo1, Qt::black, std::nullopt);
   // The emperor's reign and biography: what the button that opens it reads.
   Memo1->setAccessibleName(BitBtn1->text());
   Memo1->setToolTip(kCloseHint);

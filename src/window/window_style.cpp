@@ -4,7 +4,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QProxyStyle>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -72,6 +74,16 @@ void SetSongLabelBaselines(QWidget* form) {
   for (QLabel* label : form->findChildren<QLabel*>()) {
     if (label->font().family() == kSongTi) label->setStyle(style);
   }
+}
+
+void Colour(QWidget* control, QColor ink, std::optional<QColor> paper) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, ink);
+  palette.setColor(QPalette::Text, ink);
+  palette.setColor(QPalette::ButtonText, ink);
+  if (paper) palette.setColor(QPalette::Window, *paper);
+  control->setPalette(palette);
+  control->setAutoFillBackground(paper.has_value());
 }
 
 QImage LoadPicture(const QString& name) {

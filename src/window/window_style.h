@@ -1,4 +1,4 @@
-// The window's fonts and pictures.
+// The window's fonts, colours and pictures.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <future>
+#include <optional>
+
+class QWidget;
 
 namespace orrimel {
 
@@ -35,6 +38,10 @@ QFont FontOf(const QString& face, int pixelHeight);
 // Latin letters has a taller ascent and would push every line a pixel down, out of the
 // bottom of the labels that are exactly one character high. Call once all labels exist.
 void SetSongLabelBaselines(QWidget* form);
+
+// Gives a control its ink (its text, whatever the kind of control) and, if any, its paper.
+// Without paper the control draws no background: the picture below shows through.
+void Colour(QWidget* control, QColor ink, std::optional<QColor> paper);
 
 // A picture of the window's resources; throws when it cannot be decoded.
 QImage LoadPicture(const QString& name);

@@ -96,6 +96,7 @@ class MainWindowTest : public QObject {
   void controlGeometry_data();
   void controlGeometry();
   void windowShapeAndPlace();
+  void aWindowNeverShownStillAnswers();
   void picturesAreDecoded();
   void looks_data();
   void looks();
@@ -200,6 +201,28 @@ void MainWindowTest::windowShapeAndPlace() {
   form_->hide();
   form_->show();
   QTRY_COMPARE(form_->pos(), QPoint(10, 20));
+}
+
+// The text controls come when the window is first shown; a handler that needs them makes
+// them in a window never shown, as a lookup by program does.
+void MainWindowTest::aWindowNeverShownStillAnswers() {
+  QCOMPARE(form_->Memo1, nullptr);
+  QCOMPARE(form_->cbbSelectDynasty->lineEdit(), nullptr);
+  int tang = -1;
+  for (int i = 0; i < form_->cbbSelectDynasty->count() && tang < 0; ++i) {
+    if (form_->cbbSelectDynasty->itemText(i).startsWith(u'唐')) tang = i;
+  }
+  form_->cbbSelectDynasty->setCurrentIndex(tang);
+  form_->cbbSelectDynastyChange();
+  form_->cbbSelectAnnals->setCurrentIndex(1);  // 贞观
+  form_->cbbSelectAnnalsChange();
+  QVERIFY(!form_->isVisible());
+  QVERIFY(form_->Memo1);
+  QCOMPARE(form_->Memo1->toPlainText().split(u'\n'),
+           (QStringList{u"    在位时间：626年 - 649年"_qs, QString(),
+                        u"    李世民是唐高祖次子。"_qs, u"贞观之治。"_qs}));
+  QCOMPARE(form_->cbbSelectDynasty->lineEdit()->text(), u"唐朝    (618--907)"_qs);
+  QCOMPARE(form_->SpinEdit1->Editor()->text(), u"1"_qs);
 }
 
 // The background is the JPEG decoded by Qt's reader; the buttons show their pictures.
