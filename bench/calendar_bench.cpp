@@ -10,8 +10,8 @@
 #include "calendar/lunar_date.h"
 #include "calendar/month_table.h"
 #include "calendar/western_date.h"
-#include "lookup/int_conversion.h"
 #include "tables/table_loader.h"
+#include "text/int_conversion.h"
 
 namespace orrimel {
 namespace {

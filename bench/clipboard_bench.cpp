@@ -14,8 +14,8 @@
 #include "lookup/dynasty_list.h"
 #include "lookup/gbk_texts.h"
 #include "platform/clipboard_text.h"
-#include "platform/gbk_codec.h"
 #include "tables/table_loader.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel {
 namespace {

@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "calendar/month_table.h"
-#include "core/test_support.h"
-#include "eradates/annotator.h"
-#include "eradates/era_query.h"
-#include "eradates/historical_year.h"
-#include "eradates/utf8.h"
-#include "nianhao/era_dates_support.h"
+#include "eras/annotator.h"
+#include "eras/era_dates_support.h"
+#include "eras/era_query.h"
+#include "eras/years.h"
 #include "reference/literal_annotator.h"
+#include "support/test_support.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "lookup/int_conversion.h"
+#include "text/int_conversion.h"
 
 namespace {
 

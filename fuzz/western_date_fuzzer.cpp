@@ -18,9 +18,9 @@
 
 #include "calendar/month_day_text.h"
 #include "calendar/western_date.h"
-#include "eradates/era_query.h"
-#include "eradates/utf8.h"
-#include "nianhao/era_dates_support.h"
+#include "eras/era_dates_support.h"
+#include "eras/era_query.h"
+#include "text/utf8.h"
 
 namespace {
 

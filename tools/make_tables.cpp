@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gbk_codec.h"
 #include "split_tabs.h"
 #include "tables/table_schema.h"
 #include "tables/tag_text_writer.h"
+#include "text/gbk_codec.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "calendar/packed_format.h"
-#include "platform/gbk_codec.h"
 #include "split_tabs.h"
+#include "text/gbk_codec.h"
 
 namespace {
 

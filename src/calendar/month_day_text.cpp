@@ -1,6 +1,6 @@
 #include "calendar/month_day_text.h"
 
-#include "calendar/ganzhi_name.h"
+#include "text/ganzhi_name.h"
 
 namespace orrimel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "eradates/annotator.h"
+#include "eras/annotator.h"
 
 namespace orrimel::cli {
 

@@ -2,18 +2,15 @@
 
 #include <cstdio>
 
-#include "calendar/ganzhi_name.h"
 #include "calendar/month_day_text.h"
-#include "eradates/historical_year.h"
-#include "lookup/emperor_lookup.h"
-#include "lookup/year_text.h"
-#include "platform/gbk_codec.h"
+#include "eras/emperor_lookup.h"
+#include "eras/years.h"
+#include "text/ganzhi_name.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel::cli {
 
 namespace {
-
-std::string YearTextUtf8(std::int64_t year) { return GbkToUtf8(YearText(year)); }
 
 std::int32_t Clamp32(std::int64_t year) {
   return static_cast<std::int32_t>(
@@ -34,8 +31,8 @@ std::optional<Ruler> RulerOf(const EraRecord& record, std::int64_t year,
 
 std::string TextLine(const AnswerLine& line) {
   const EraRecord& r = *line.record;
-  std::string text = line.written + "\t" + r.chaoDai + "\t" + YearTextUtf8(line.answer.year) +
-                     "\t" + GanZhi(line.answer.year) + "\t";
+  std::string text = line.written + "\t" + r.chaoDai + "\t" + YearText(line.answer.year) + "\t" +
+                     GanZhi(line.answer.year) + "\t";
   if (line.ruler) text += line.ruler->title + " " + line.ruler->name;
   std::vector<std::string> notes;
   if (line.day) {
@@ -45,8 +42,8 @@ std::string TextLine(const AnswerLine& line) {
   }
   if (line.variantName) notes.push_back("年号作" + r.nameUtf8);
   if (line.bareName || !line.answer.withinSpan) {
-    const std::string span = YearTextUtf8(r.first) + "—" + YearTextUtf8(r.last) + "，共" +
-                             std::to_string(r.Length()) + "年";
+    const std::string span =
+        YearText(r.first) + "—" + YearText(r.last) + "，共" + std::to_string(r.Length()) + "年";
     notes.push_back(line.answer.withinSpan ? "年号行用" + span
                                            : "超出年号行用年限（" + span + "）");
   }
@@ -78,7 +75,7 @@ std::string JsonLine(const AnswerLine& line) {
                      ",\"dynasty\":" + JsonString(r.chaoDai) +
                      ",\"year_in_era\":" + std::to_string(line.answer.yearInEra) +
                      ",\"year\":" + std::to_string(line.answer.year) +
-                     ",\"year_text\":" + JsonString(YearTextUtf8(line.answer.year)) +
+                     ",\"year_text\":" + JsonString(YearText(line.answer.year)) +
                      ",\"ganzhi\":" + JsonString(GanZhi(line.answer.year)) +
                      ",\"within_span\":" + (line.answer.withinSpan ? "true" : "false") +
                      ",\"emperor\":";

@@ -8,8 +8,8 @@
 
 #include "calendar/lunar_date.h"
 #include "calendar/western_date.h"
-#include "eradates/era_index.h"
-#include "eradates/era_query.h"
+#include "eras/era_index.h"
+#include "eras/era_query.h"
 #include "tables/records.h"
 
 namespace orrimel::cli {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "eradates/era_day.h"
-#include "eradates/era_index.h"
+#include "eras/era_day.h"
+#include "eras/era_index.h"
 #include "tables/records.h"
 
 namespace orrimel::cli {

@@ -8,9 +8,9 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/table_location.h"
-#include "eradates/era_index.h"
-#include "lookup/int_conversion.h"
+#include "eras/era_index.h"
+#include "eras/table_location.h"
+#include "text/int_conversion.h"
 
 int main(int argc, char** argv) {
   using namespace orrimel;

@@ -1,13 +1,12 @@
-#include "calendar/ganzhi_name.h"
 #include "calendar/month_day_text.h"
 #include "cli/answer_output.h"
 #include "cli/commands.h"
-#include "eradates/era_day.h"
-#include "eradates/historical_year.h"
-#include "eradates/numerals.h"
-#include "eradates/utf8.h"
-#include "lookup/year_text.h"
-#include "platform/gbk_codec.h"
+#include "eras/era_day.h"
+#include "eras/years.h"
+#include "text/ganzhi_name.h"
+#include "text/gbk_codec.h"
+#include "text/numerals.h"
+#include "text/utf8.h"
 
 namespace orrimel::cli {
 
@@ -130,10 +129,10 @@ Outcome RunQuery(const std::string& query, bool json, const EraIndex& index,
     case ParsedQuery::kYear:
       answers = AnswerYear(parsed.year, index);
       if (answers.empty()) {
-        const std::string year = GbkToUtf8(YearText(parsed.year.year));
+        const std::string year = YearText(parsed.year.year);
         if (parsed.year.year < index.Earliest()) {
           err << "nianhao: " << query << ": " << year << " is before the first era in the tables ("
-              << GbkToUtf8(YearText(index.Earliest())) << ")\n";
+              << YearText(index.Earliest()) << ")\n";
         } else {
           err << "nianhao: " << query << ": no era in the tables was in use in " << year << "\n";
         }

@@ -1,6 +1,6 @@
 #include "lookup/era_selection.h"
 
-#include "lookup/year_text.h"
+#include "eras/years.h"
 #include "tables/tag_text.h"
 
 namespace orrimel {
@@ -57,7 +57,7 @@ EraChoice SelectEra(std::string_view item, std::size_t occurrence,
 }
 
 std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
-  return YearText(offset + eraStartYear - 1);
+  return YearText(OffsetYear(offset, eraStartYear));
 }
 
 }  // namespace orrimel

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lookup/int_conversion.h"
 #include "tables/records.h"
+#include "text/int_conversion.h"
 
 namespace orrimel {
 
@@ -35,7 +35,7 @@ struct EraChoice {
   std::int64_t span = 0;       // the new EraSpan, endYear - startYear, computed wide
   std::int64_t maximum = 0;    // the offset control's new maximum, span + 1
   std::string rangeLabel;      // "(1-N)"
-  std::string yearLabel;       // year text of startYear
+  std::string yearLabel;       // year text of startYear (UTF-8: shown, never compared)
 };
 
 // Finds the record of an era item in `list`. `occurrence` counts the items before this one
@@ -44,8 +44,8 @@ struct EraChoice {
 EraChoice SelectEra(std::string_view item, std::size_t occurrence,
                     const std::vector<RNianHao>& list);
 
-// The year label for an offset within the era starting at eraStartYear:
-// offset + eraStartYear - 1, computed wide.
+// The year label (UTF-8) for an offset within the era starting at eraStartYear, counted as
+// the window counts (OffsetYear).
 std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear);
 
 }  // namespace orrimel

@@ -29,13 +29,7 @@ inline constexpr std::array<std::string_view, 18> kDynastyItems = {
     "\xc7\xe5\xb3\xaf    (1616--1911)",      // 清朝    (1616--1911)
 };
 
-inline constexpr std::string_view kShiLiu = "\xca\xae\xc1\xf9";                // 十六
-inline constexpr std::string_view kShiLiuGuo = "\xca\xae\xc1\xf9\xb9\xfa";     // 十六国
-inline constexpr std::string_view kGongYuanQian = "\xb9\xab\xd4\xaa\xc7\xb0";  // 公元前
-inline constexpr std::string_view kGongYuan = "\xb9\xab\xd4\xaa";              // 公元
-inline constexpr std::string_view kNian = "\xc4\xea";                          // 年
-inline constexpr std::string_view kReignLinePrefix =
-    "    \xd4\xda\xce\xbb\xca\xb1\xbc\xe4\xa3\xba";                  // "    在位时间："
-inline constexpr std::string_view kReignLineMiddle = "\xc4\xea - ";  // "年 - "
+inline constexpr std::string_view kShiLiu = "\xca\xae\xc1\xf9";             // 十六
+inline constexpr std::string_view kShiLiuGuo = "\xca\xae\xc1\xf9\xb9\xfa";  // 十六国
 
 }  // namespace orrimel

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/gbk_codec.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel {
 

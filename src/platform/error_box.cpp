@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/gbk_codec.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel {
 

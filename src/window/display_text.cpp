@@ -1,6 +1,6 @@
 #include "window/display_text.h"
 
-#include "platform/gbk_codec.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel {
 

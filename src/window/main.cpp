@@ -335,8 +335,8 @@ void TForm1::cbbSelectAnnalsChange() {
     EraSpan = choice.span;
     SpinEdit1->SetValue(1);
     SpinEdit1->SetMaxValue(static_cast<std::int32_t>(choice.maximum));
-    labelYearRange->setText(ShowGbk(choice.rangeLabel));
-    Label14->setText(ShowGbk(choice.yearLabel));
+    labelYearRange->setText(QString::fromStdString(choice.rangeLabel));
+    Label14->setText(QString::fromStdString(choice.yearLabel));
   }
   ClearEmperorDisplay();
   const std::optional<EmperorDisplay> emperor =
@@ -358,7 +358,7 @@ void TForm1::cbbSelectAnnalsDrawItem(QPainter& canvas, int index, const QRect& r
 }
 
 void TForm1::SpinEdit1Change() {
-  Label14->setText(ShowGbk(OffsetYearText(SpinEdit1->Value(), EraStartYear)));
+  Label14->setText(QString::fromStdString(OffsetYearText(SpinEdit1->Value(), EraStartYear)));
 }
 
 void TForm1::ClearEmperorDisplay() {

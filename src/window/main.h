@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "lookup/emperor_lookup.h"
-#include "lookup/reference_tables.h"
+#include "eras/emperor_lookup.h"
 #include "platform/clipboard_viewer_chain.h"
 #include "platform/error_box.h"
+#include "tables/reference_tables.h"
 #include "window/window_style.h"
 
 class QAction;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "eradates/era_name_script.h"
+#include "eras/era_name_script.h"
 #include "lookup/clipboard_match.h"
 #include "platform/clipboard_watch.h"
 #include "platform/error_box.h"

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QToolButton>
 
-#include "lookup/int_conversion.h"
+#include "text/int_conversion.h"
 #include "window/display_text.h"
 
 namespace orrimel {

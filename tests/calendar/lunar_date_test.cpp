@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "calendar/ganzhi_name.h"
 #include "calendar/western_date.h"
 #include "calendar_fixture.h"
-#include "core/test_support.h"
+#include "support/test_support.h"
+#include "text/ganzhi_name.h"
 
 namespace orrimel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "calendar/packed_format.h"
 #include "calendar_fixture.h"
-#include "core/test_support.h"
+#include "support/test_support.h"
 
 namespace orrimel {
 namespace {

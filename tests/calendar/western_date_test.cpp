@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/ganzhi_name.h"
-#include "core/test_support.h"
+#include "support/test_support.h"
+#include "text/ganzhi_name.h"
 
 namespace orrimel {
 namespace {

@@ -11,10 +11,10 @@
 #include <tuple>
 
 #include "calendar/month_table.h"
-#include "core/test_support.h"
-#include "lookup/int_conversion.h"
-#include "platform/gbk_codec.h"
+#include "support/test_support.h"
 #include "tables/table_loader.h"
+#include "text/gbk_codec.h"
+#include "text/int_conversion.h"
 
 namespace orrimel {
 namespace {

@@ -11,14 +11,14 @@
 #include <map>
 #include <set>
 
-#include "core/test_support.h"
+#include "eras/emperor_lookup.h"
 #include "lookup/clipboard_match.h"
 #include "lookup/dynasty_list.h"
-#include "lookup/emperor_lookup.h"
 #include "lookup/gbk_texts.h"
-#include "lookup/int_conversion.h"
-#include "platform/gbk_codec.h"
+#include "support/test_support.h"
 #include "tables/table_loader.h"
+#include "text/gbk_codec.h"
+#include "text/int_conversion.h"
 
 namespace orrimel {
 namespace {

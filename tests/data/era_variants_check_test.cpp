@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "eradates/era_index.h"
-#include "eradates/utf8.h"
+#include "eras/era_index.h"
 #include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
+#include "text/utf8.h"
 
 namespace orrimel {
 namespace {

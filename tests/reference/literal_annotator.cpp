@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "eradates/annotator.h"
-#include "eradates/numerals.h"
-#include "eradates/utf8.h"
-#include "lookup/year_text.h"
-#include "platform/gbk_codec.h"
+#include "eras/annotator.h"
+#include "eras/years.h"
+#include "text/gbk_codec.h"
+#include "text/numerals.h"
+#include "text/utf8.h"
 
 namespace orrimel::reference {
 
@@ -93,7 +93,7 @@ std::string LiteralAnnotate(std::string_view text, const EraIndex& index, DayPre
           out.append(text.substr(copied, chars[i].end - copied));
           copied = chars[i].end;
           out += day ? *day : AnnotationText(chosen, index, [&](std::size_t k) {
-            return GbkToUtf8(YearText(chosen[k].year));
+            return YearText(chosen[k].year);
           });
           ended = true;
           break;

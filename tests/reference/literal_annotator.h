@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "eradates/era_day.h"
-#include "eradates/era_index.h"
+#include "eras/era_day.h"
+#include "eras/era_index.h"
 
 namespace orrimel::reference {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gbk_codec.h"
 #include "tables/table_schema.h"
+#include "text/gbk_codec.h"
 #include "window/upper_part.h"
 
 namespace {

@@ -1,0 +1,160 @@
+#include "eras/era_index.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "eras/dynasty_groups.h"
+#include "eras/years.h"
+#include "text/gbk_codec.h"
+#include "text/int_conversion.h"
+#include "text/numerals.h"
+#include "text/utf8.h"
+
+namespace orrimel {
+
+namespace {
+
+std::u32string Chars(std::string_view utf8) {
+  // The codec gives valid UTF-8 (U+FFFD for bytes that start no GBK character).
+  return DecodeUtf8(utf8).value_or(std::u32string());
+}
+
+std::int64_t YearOf(const std::string& text, std::size_t index, const std::string& name) {
+  std::int32_t year;
+  if (!TryStrToInt(text, year) || year == 0) {
+    throw EraTableError("record " + std::to_string(index + 1) + " (" + name + "): '" +
+                        GbkToUtf8(text) + "' is not a year");
+  }
+  return year;
+}
+
+std::vector<std::u32string> QualifiersOf(const std::u32string& chaoDai, int group) {
+  std::vector<std::u32string> forms{chaoDai};
+  if (group < 0) return forms;
+  std::u32string key = Chars(GroupName(group));
+  std::u32string regime = chaoDai.substr(key.size());
+  if (regime.starts_with(U'朝')) {
+    key += U'朝';  // 南北 + 朝
+    regime.erase(0, 1);
+  }
+  forms.push_back(key);
+  if (key.size() == 2 && (key[1] == U'朝' || key[1] == U'国') && !IsNumeralChar(key[0]))
+    forms.push_back(key.substr(0, 1));
+  if (!regime.empty()) forms.push_back(regime);
+  return forms;
+}
+
+struct Variant {
+  std::string name, chaoDai;
+  std::int64_t first;
+  std::vector<std::string> forms;
+};
+
+std::vector<Variant> ParseVariants(std::string_view tsv) {
+  std::vector<Variant> variants;
+  while (!tsv.empty()) {
+    const auto end = tsv.find('\n');
+    const std::string line(tsv.substr(0, end));
+    tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+      fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    if (fields.size() != 4) continue;
+    Variant v{fields[0], fields[1], std::stoll(fields[2]), {}};
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = fields[3].find(',', from)) != std::string::npos;
+         from = comma + 1)
+      v.forms.push_back(fields[3].substr(from, comma - from));
+    v.forms.push_back(fields[3].substr(from));
+    variants.push_back(std::move(v));
+  }
+  return variants;
+}
+
+}  // namespace
+
+std::int64_t EraRecord::Length() const {
+  return last < first ? 0 : CommonEraToEraYear(first, last);
+}
+
+std::string GroupName(int group) {
+  return group < 0 ? std::string() : std::string(kDynastyGroups[group]);
+}
+
+EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsTsv) {
+  std::unordered_set<char32_t> known;
+  const auto learn = [&](const std::u32string& text) { known.insert(text.begin(), text.end()); };
+  earliest_ = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const RNianHao& r = list[i];
+    if (r.NianHao.empty() || r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
+    EraRecord record;
+    record.nameGbk = r.NianHao.str();
+    record.nameUtf8 = GbkToUtf8(record.nameGbk);
+    record.name = Chars(record.nameUtf8);
+    record.chaoDaiGbk = r.ChaoDai.str();
+    record.chaoDai = GbkToUtf8(record.chaoDaiGbk);
+    record.group = DynastyGroupOf(record.chaoDai);
+    record.first = YearOf(r.QiShiNian.str(), i, record.nameUtf8);
+    record.last = YearOf(r.JieShuNian.str(), i, record.nameUtf8);
+    record.qualifiers = QualifiersOf(Chars(record.chaoDai), record.group);
+    earliest_ = std::min(earliest_, record.first);
+    learn(record.name);
+    for (const std::u32string& q : record.qualifiers) {
+      learn(q);
+      qualifiers_.insert(q);
+      longestQualifier_ = std::max(longestQualifier_, q.size());
+    }
+    byName_[record.name].push_back(records_.size());
+    records_.push_back(std::move(record));
+  }
+  if (records_.empty()) earliest_ = 0;
+
+  for (const Variant& v : ParseVariants(variantsTsv)) {
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+      const EraRecord& record = records_[k];
+      if (record.nameUtf8 != v.name || record.chaoDai != v.chaoDai || record.first != v.first)
+        continue;
+      for (const std::string& form : v.forms) {
+        const std::u32string chars = Chars(form);
+        learn(chars);
+        std::vector<std::size_t>& named = byName_[chars];
+        if (std::find(named.begin(), named.end(), k) == named.end()) named.push_back(k);
+      }
+    }
+  }
+  // A variant form that is also a name lists that name's own records first.
+  for (auto& entry : byName_) {
+    const std::u32string& name = entry.first;
+    std::stable_partition(entry.second.begin(), entry.second.end(),
+                          [&](std::size_t k) { return records_[k].name == name; });
+    longestName_ = std::max(longestName_, name.size());
+  }
+
+  learn(U"〇零一二两三四五六七八九十廿卅卌百元0123456789０１２３４５６７８９年载");
+  fold_ = std::make_unique<ScriptFold>(known);
+}
+
+const std::vector<std::size_t>& EraIndex::Named(const std::u32string& folded) const {
+  static const std::vector<std::size_t> kNone;
+  const auto it = byName_.find(folded);
+  return it == byName_.end() ? kNone : it->second;
+}
+
+std::vector<std::u32string> EraIndex::AllNames() const {
+  std::vector<std::u32string> names;
+  names.reserve(byName_.size());
+  for (const auto& [name, unused] : byName_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool EraIndex::Names(const std::u32string& qualifier, const EraRecord& record) {
+  return std::find(record.qualifiers.begin(), record.qualifiers.end(), qualifier) !=
+         record.qualifiers.end();
+}
+
+}  // namespace orrimel

@@ -1,0 +1,221 @@
+#include "eras/era_query.h"
+
+#include <algorithm>
+
+#include "eras/years.h"
+#include "text/numerals.h"
+#include "text/utf8.h"
+
+namespace orrimel {
+
+namespace {
+
+// What follows an era name: nothing (its first year, read as 0 here), or a year numeral,
+// optionally followed by 年 or 载, then optionally a month and a day. Nothing when the text
+// holds anything else.
+std::optional<int> ReadEraYear(std::u32string_view rest,
+                               std::optional<MonthDayText>* monthDay = nullptr) {
+  if (rest.empty()) return 0;
+  const auto numeral = ReadYearNumeral(rest);
+  if (!numeral) return std::nullopt;
+  rest.remove_prefix(numeral->length);
+  if (!rest.empty() && IsYearWord(rest[0])) rest.remove_prefix(1);
+  if (!rest.empty() && monthDay) {
+    *monthDay = ReadMonthDay(rest);
+    if (*monthDay) rest.remove_prefix((*monthDay)->length);
+  }
+  if (!rest.empty()) return std::nullopt;
+  return numeral->value;
+}
+
+struct WesternDay {
+  std::int64_t year;
+  int month, day;
+};
+
+// 626-07-02 (also -141-11-04), 公元626年7月2日, 前141年11月4日, 公元前141年11月4日.
+std::optional<WesternDay> ReadWesternDate(std::u32string_view text) {
+  bool before = false;
+  if (text.starts_with(U"公元")) text.remove_prefix(2);
+  if (text.starts_with(U'前') || text.starts_with(U'-')) {
+    before = true;
+    text.remove_prefix(1);
+  }
+  std::int64_t numbers[3] = {};
+  for (int part = 0; part < 3; ++part) {
+    std::size_t digits = 0;
+    while (digits < text.size() && DigitValue(text[digits]) >= 0 && digits < 5)
+      numbers[part] = numbers[part] * 10 + DigitValue(text[digits++]);
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(digits);
+    const char32_t dash = part < 2 ? U'-' : U'\0';
+    const char32_t word = part == 0 ? U'年' : part == 1 ? U'月' : U'日';
+    if (part < 2 && !text.empty() && (text[0] == dash || text[0] == word)) {
+      text.remove_prefix(1);
+    } else if (part == 2 && !text.empty() && text[0] == word) {
+      text.remove_prefix(1);
+    } else if (part < 2) {
+      return std::nullopt;
+    }
+  }
+  if (!text.empty() || numbers[1] > 12 || numbers[2] > 31) return std::nullopt;
+  return WesternDay{before ? -numbers[0] : numbers[0], static_cast<int>(numbers[1]),
+                    static_cast<int>(numbers[2])};
+}
+
+// 629, 公元629年, -140, 前140, 公元前140年 (also with full-width digits); 0 for year 0.
+std::optional<std::int64_t> ReadCommonEraYear(std::u32string_view text) {
+  const bool written = text.starts_with(U"公元");
+  if (written) text.remove_prefix(2);
+  bool before = false;
+  if (text.starts_with(U'前') ||
+      (!written && (text.starts_with(U'-') || text.starts_with(U'－')))) {
+    before = true;
+    text.remove_prefix(1);
+  }
+  std::int64_t value = 0;
+  std::size_t digits = 0;
+  while (digits < text.size() && DigitValue(text[digits]) >= 0) {
+    if (digits == 7) return std::nullopt;
+    value = value * 10 + DigitValue(text[digits++]);
+  }
+  if (digits == 0) return std::nullopt;
+  text.remove_prefix(digits);
+  if (text.starts_with(U'年')) text.remove_prefix(1);
+  if (!text.empty()) return std::nullopt;
+  return before ? -value : value;
+}
+
+bool AnyNamed(const std::vector<std::size_t>& named, const std::u32string& qualifier,
+              const EraIndex& index) {
+  if (qualifier.empty()) return !named.empty();
+  return std::any_of(named.begin(), named.end(),
+                     [&](std::size_t k) { return EraIndex::Names(qualifier, index.Records()[k]); });
+}
+
+// Looks like an era date of a name the table lacks: characters other than ASCII, then
+// possibly a year numeral and 年.
+bool ShapedLikeEraDate(std::u32string_view text) {
+  if (!text.empty() && IsYearWord(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsNumeralChar(text.back()) && text.back() != U'元') text.remove_suffix(1);
+  if (text.empty()) return false;
+  return std::none_of(text.begin(), text.end(), [](char32_t ch) {
+    return ch < 0x80 || DigitValue(ch) >= 0 || ch == U'　' || (ch >= 0xff00 && ch <= 0xffef);
+  });
+}
+
+std::u32string Trimmed(std::u32string_view text) {
+  const auto blank = [](char32_t ch) { return ch == U' ' || ch == U'\t' || ch == U'　'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::u32string(text);
+}
+
+}  // namespace
+
+ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
+  const std::u32string original = Trimmed(query);
+  const std::u32string folded = index.Fold().Fold(original);
+  ParsedQuery parsed{ParsedQuery::kUnknown, {}, {}, {}};
+  bool qualifiedNameFound = false;
+  std::u32string badYearAfter;
+
+  // No dynasty first, so that an era name that begins like a dynasty (元光, 明道) stays
+  // whole; then the longest dynasty text first.
+  std::vector<std::size_t> splits{0};
+  for (std::size_t k = std::min(index.LongestQualifier(), folded.size()); k > 0; --k)
+    splits.push_back(k);
+  for (std::size_t k : splits) {
+    const std::u32string qualifier = folded.substr(0, k);
+    if (k > 0 && !index.IsQualifier(qualifier)) continue;
+    const std::u32string_view rest = std::u32string_view(folded).substr(k);
+
+    if (const auto date = ReadWesternDate(rest)) {
+      parsed.kind = ParsedQuery::kWesternDate;
+      parsed.year = {qualifier, date->year};
+      parsed.month = date->month;
+      parsed.day = date->day;
+      return parsed;
+    }
+    if (const auto year = ReadCommonEraYear(rest)) {
+      if (*year == 0) {
+        parsed.kind = ParsedQuery::kMalformed;
+        parsed.problem = "there is no year 0: the year before 1 is -1 (公元前1年)";
+        return parsed;
+      }
+      parsed.kind = ParsedQuery::kYear;
+      parsed.year = {qualifier, *year};
+      return parsed;
+    }
+
+    for (std::size_t length = std::min(index.LongestName(), rest.size()); length > 0; --length) {
+      const std::u32string name(rest.substr(0, length));
+      const std::vector<std::size_t>& named = index.Named(name);
+      if (named.empty()) continue;
+      std::optional<MonthDayText> monthDay;
+      const auto yearInEra = ReadEraYear(rest.substr(length), &monthDay);
+      if (!yearInEra) {
+        const std::u32string_view after = rest.substr(length);
+        if (IsNumeralChar(after[0]) && badYearAfter.empty()) badYearAfter = name;
+        continue;
+      }
+      if (!AnyNamed(named, qualifier, index)) {
+        qualifiedNameFound = true;
+        continue;
+      }
+      parsed.kind = ParsedQuery::kEraDate;
+      parsed.date = {qualifier, name, original.substr(k),
+                     *yearInEra == 0 ? std::nullopt : std::optional<int>(*yearInEra), monthDay};
+      return parsed;
+    }
+  }
+  if (!badYearAfter.empty() && !qualifiedNameFound) {
+    parsed.kind = ParsedQuery::kMalformed;
+    parsed.problem = "no year of the era " + EncodeUtf8(badYearAfter) +
+                     " follows it (a year is 元, a numeral such as 三 or 廿一, or digits, not 0)";
+  } else if (!qualifiedNameFound && !ShapedLikeEraDate(folded)) {
+    parsed.kind = ParsedQuery::kMalformed;
+    parsed.problem = "not an era date (贞观三年), an era name (贞观) or a year (629, 公元前140年)";
+  }
+  return parsed;
+}
+
+namespace {
+void Order(std::vector<EraAnswer>& answers, const EraIndex& index) {
+  const auto groupOrder = [&](const EraAnswer& a) {
+    const int group = index.Records()[a.record].group;
+    return group < 0 ? 1000 : group;
+  };
+  std::stable_sort(answers.begin(), answers.end(), [&](const EraAnswer& a, const EraAnswer& b) {
+    if (a.withinSpan != b.withinSpan) return a.withinSpan;
+    if (groupOrder(a) != groupOrder(b)) return groupOrder(a) < groupOrder(b);
+    return a.record < b.record;
+  });
+}
+}  // namespace
+
+std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
+  std::vector<EraAnswer> answers;
+  const std::int64_t n = date.yearInEra.value_or(1);
+  for (std::size_t k : index.Named(date.name)) {
+    const EraRecord& record = index.Records()[k];
+    if (!date.qualifier.empty() && !EraIndex::Names(date.qualifier, record)) continue;
+    answers.push_back({k, n, EraYearToCommonEra(record.first, n), n <= record.Length()});
+  }
+  Order(answers, index);
+  return answers;
+}
+
+std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index) {
+  std::vector<EraAnswer> answers;
+  for (std::size_t k = 0; k < index.Records().size(); ++k) {
+    const EraRecord& record = index.Records()[k];
+    if (record.first > year.year || record.last < year.year) continue;
+    if (!year.qualifier.empty() && !EraIndex::Names(year.qualifier, record)) continue;
+    answers.push_back({k, CommonEraToEraYear(record.first, year.year), year.year, true});
+  }
+  Order(answers, index);
+  return answers;
+}
+
+}  // namespace orrimel

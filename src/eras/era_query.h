@@ -1,0 +1,65 @@
+// Reading a query: an era date (贞观三年, 開元廿年, 贞观３年, 天宝八载), a bare era name
+// (贞观), or a Common-Era year (629, 公元629年, -140, 前140, 公元前140年), any of them after
+// a dynasty that narrows the matches (唐, 东汉, 北魏, 南北朝北魏).
+//
+// A date is read in steps (dynasty, era name, year, 年), so that a month and a day can
+// follow the year as further steps.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/month_day_text.h"
+#include "eras/era_index.h"
+
+namespace orrimel {
+
+struct EraDate {
+  std::u32string qualifier;              // folded; empty: any dynasty
+  std::u32string name;                   // folded, as the index knows it
+  std::u32string written;                // the era and year as the query wrote them
+  std::optional<int> yearInEra;          // nothing: a bare era name
+  std::optional<MonthDayText> monthDay;  // a month, and maybe a day, after the year
+};
+
+struct CommonEraYear {
+  std::u32string qualifier;
+  std::int64_t year;  // never 0
+};
+
+struct ParsedQuery {
+  enum Kind {
+    kEraDate,
+    kYear,
+    kWesternDate,  // 626-07-02, 公元626年7月2日, 前141年11月4日: year, month and day
+    kUnknown,      // shaped like an era date, but no era of that name and dynasty
+    kMalformed,    // no query form at all; `problem` says why
+  } kind;
+  EraDate date;
+  CommonEraYear year;
+  std::string problem;
+  int month = 0, day = 0;  // of a Western date, whose year is in `year`
+};
+
+ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index);
+
+// One converted date.
+struct EraAnswer {
+  std::size_t record;  // into EraIndex::Records()
+  std::int64_t yearInEra;
+  std::int64_t year;  // historical numbering, never 0
+  bool withinSpan;
+};
+
+// Every record of the date's name (and variant forms) and dynasty: those whose span holds
+// the year first, then those it lies beyond; within each, in the dynasty box's order of
+// groups, then table order.
+std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index);
+
+// Every era in use in the year, with its year number.
+std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index);
+
+}  // namespace orrimel

@@ -1,0 +1,260 @@
+// Annotated texts: what is inserted where, and that removing the insertions gives back
+// every byte of the input, in any encoding and however the text is cut into pieces.
+#include "eras/annotator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "calendar/calendar_fixture.h"
+#include "eras/era_dates_support.h"
+#include "reference/literal_annotator.h"
+#include "text/gbk_codec.h"
+
+namespace orrimel {
+namespace {
+
+using test::ShippedIndex;
+using test::StripInsertions;
+
+const EraNameAutomaton& Automaton() {
+  static const EraNameAutomaton automaton(ShippedIndex());
+  return automaton;
+}
+
+// The annotated text, fed in pieces of the given sizes (the rest in one piece).
+std::string Annotate(std::string_view text, const std::vector<std::size_t>& pieces = {},
+                     TextEncoding encoding = TextEncoding::kUtf8, std::uint64_t* invalid = nullptr,
+                     DayPrecision days = {}) {
+  Annotator annotator(ShippedIndex(), Automaton(), encoding, days);
+  std::string out;
+  for (std::size_t size : pieces) {
+    const std::size_t take = std::min(size, text.size());
+    annotator.Feed(text.substr(0, take), out);
+    text.remove_prefix(take);
+  }
+  annotator.Feed(text, out);
+  annotator.Finish(out);
+  if (invalid) *invalid = annotator.InvalidBytes();
+  return out;
+}
+
+struct AnnotationCase {
+  const char* text;
+  const char* annotated;
+};
+
+TEST(Annotation, InsertsTheYearAfterEveryEraDate) {
+  const AnnotationCase cases[] = {
+      {"唐贞观三年，", "唐贞观三年（公元629年），"},
+      {"開元廿年春", "開元廿年（公元732年）春"},
+      {"天宝八载", "天宝八载（公元749年）"},
+      {"乾隆3年", "乾隆3年（公元1738年）"},
+      {"太平兴国三年", "太平兴国三年（公元978年）"},
+      {"建元元年（公元前140年）",
+       "建元元年（西汉公元前140年；东晋公元343年；十六国汉赵公元315年；"
+       "十六国前秦公元365年；南北朝齐公元479年）（公元前140年）"},
+      // No year, or no 年 after it: nothing.
+      {"贞观之治", "贞观之治"},
+      {"贞观三月", "贞观三月"},
+      {"贞观年间", "贞观年间"},
+      // 1. A dynasty named right before the date.
+      {"北魏太和九年", "北魏太和九年（公元485年）"},
+      {"唐太和九年", "唐太和九年（公元835年）"},
+      // 2. The group of the nearest earlier resolved date.
+      {"开元二十年……太和九年", "开元二十年（公元732年）……太和九年（公元835年）"},
+      {"北魏太和九年……贞观三年",
+       "北魏太和九年（公元485年）……贞观三年（唐朝公元629年；西夏公元1103年）"},
+      // 3. Otherwise every record that holds the year.
+      {"太和九年", "太和九年（南北朝北魏公元485年；唐朝公元835年）"},
+      {"天祐十年", "天祐十年（五代晋公元913年；五代吴公元913年）"},
+      // Counted on after the era's end: the record that ended nearest before.
+      {"洪武三十五年", "洪武三十五年（公元1402年）"},
+      {"显德十年", "显德十年（公元963年）"},
+  };
+  for (const AnnotationCase& c : cases) EXPECT_EQ(Annotate(c.text), c.annotated) << c.text;
+}
+
+TEST(Annotation, TheSameWhereverTheTextIsCut) {
+  const std::string text = "唐太和九年，貞觀三年\xff，洪武三十五年。北魏太和九年";
+  const std::string whole = Annotate(text);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    EXPECT_EQ(Annotate(text, {cut}), whole) << "cut at " << cut;
+  }
+  std::vector<std::size_t> bytes(text.size(), 1);
+  EXPECT_EQ(Annotate(text, bytes), whole);
+}
+
+TEST(Annotation, InvalidBytesPassThroughAndAreCounted) {
+  std::uint64_t invalid = 0;
+  const std::string text = "\xff贞观三年\xc0\xaf唐贞观三年\xe8\xb4";  // the last character cut off
+  const std::string annotated = Annotate(text, {}, TextEncoding::kUtf8, &invalid);
+  EXPECT_EQ(invalid, 5u);
+  EXPECT_EQ(StripInsertions(annotated), text);
+  EXPECT_NE(annotated.find("唐贞观三年（公元629年）"), std::string::npos);
+}
+
+std::string RandomBytes(std::mt19937& rng, std::size_t size) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(byte(rng));
+  return bytes;
+}
+
+// Dates, parts of dates, dynasties and stray bytes in random order.
+std::string RandomText(std::mt19937& rng, std::size_t tokens) {
+  static const std::vector<std::string> kTokens = {
+      "贞观", "貞觀", "三",   "廿",   "元",     "年", "載", "唐", "北魏",
+      "太和", "九",   "开元", "洪武", "三十五", "3",  "，", "之", "\xff",
+      "\xe8", "\xb4", "乾隆", "天宝", "八",     "载", "。", "a"};
+  std::uniform_int_distribution<std::size_t> pick(0, kTokens.size() - 1);
+  std::string text;
+  for (std::size_t i = 0; i < tokens; ++i) text += kTokens[pick(rng)];
+  return text;
+}
+
+// Whole dates and their parts: years, months and days (some not in the calendar), 朔 and
+// 晦, signs, a season, 闰 in both scripts, an era name made of month and day characters
+// (建初), and stray bytes.
+std::string RandomWholeDateText(std::mt19937& rng, std::size_t tokens) {
+  static const std::vector<std::string> kTokens = {
+      "武德九年", "贞观三年", "太和九年", "建初", "元年", "唐",   "六月",   "正月",       "闰",
+      "閏",       "十二月",   "冬",       "5月",  "初四", "三十", "十九日", "庚申",       "日",
+      "朔",       "晦",       "廿三",     "7",    "，",   "\xff", "\xe6",   "崇祯二十年", "年"};
+  std::uniform_int_distribution<std::size_t> pick(0, kTokens.size() - 1);
+  std::string text;
+  for (std::size_t i = 0; i < tokens; ++i) text += kTokens[pick(rng)];
+  return text;
+}
+
+std::vector<std::size_t> RandomPieces(std::mt19937& rng) {
+  std::uniform_int_distribution<std::size_t> size(0, 9);
+  std::vector<std::size_t> pieces(40);
+  for (std::size_t& p : pieces) p = size(rng);
+  return pieces;
+}
+
+TEST(Annotation, RemovingTheInsertionsGivesBackTheInput) {
+  std::mt19937 rng(15);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = round % 2 ? RandomBytes(rng, 200) : RandomText(rng, 80);
+    const std::string whole = Annotate(text);
+    EXPECT_EQ(StripInsertions(whole), text) << "round " << round;
+    EXPECT_EQ(Annotate(text, RandomPieces(rng)), whole) << "round " << round;
+  }
+}
+
+TEST(Annotation, EqualsTheLiteralAnnotator) {
+  std::mt19937 rng(1500);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = RandomText(rng, 120);
+    EXPECT_EQ(Annotate(text), reference::LiteralAnnotate(text, ShippedIndex())) << text;
+  }
+  const std::string whole =
+      "北魏太和九年……太和九年，建武中元二年，建元元年，唐天祐十年，太平兴国三年";
+  EXPECT_EQ(Annotate(whole), reference::LiteralAnnotate(whole, ShippedIndex()));
+}
+
+const DayPrecision kJulian{&test::ShippedCalendar(), WesternReckoning::Reform};
+const DayPrecision kGregorian{&test::ShippedCalendar(), WesternReckoning::ProlepticGregorian};
+
+TEST(Annotation, GivesWholeDatesTheirDay) {
+  const AnnotationCase cases[] = {
+      {"武德九年六月庚申，", "武德九年六月庚申（公元626年7月2日），"},
+      {"武德九年六月初四日", "武德九年六月初四日（公元626年7月2日）"},
+      {"显德七年正月初四", "显德七年正月初四（公元960年2月3日）"},
+      {"崇祯十七年三月十九日", "崇祯十七年三月十九日（公元1644年4月25日）"},
+      {"宣统三年8月19日", "宣统三年8月19日（公元1911年10月10日）"},
+      {"康熙元年春正月朔", "康熙元年春正月朔（公元1662年2月18日）"},
+      {"唐貞觀三年閏十二月晦", "唐貞觀三年閏十二月晦（公元630年2月17日）"},
+      {"西汉建元元年冬十月朔", "西汉建元元年冬十月朔（公元前141年11月4日）"},
+      // The day right after the date may start another.
+      {"武德九年六月庚申贞观元年", "武德九年六月庚申（公元626年7月2日）贞观元年（公元627年）"},
+      // Several records hold the year and each has the day: every one, as years are listed.
+      {"贞观三年正月初一", "贞观三年正月初一（唐朝公元629年1月30日；西夏公元1103年2月9日）"},
+      // A date that names no day keeps the year, right after 年.
+      {"唐贞观三年，", "唐贞观三年（公元629年），"},
+      {"唐贞观三年正月", "唐贞观三年（公元629年）正月"},
+      {"武德九年五月三十日", "武德九年（公元626年）五月三十日"},
+      {"武德九年五月甲子", "武德九年（公元626年）五月甲子"},
+      {"武德九年闰六月初一", "武德九年（公元626年）闰六月初一"},
+      {"崇祯二十年三月初一", "崇祯二十年（公元1647年）三月初一"},
+      // 唐 大和九年 has no 庚申 in its 六月, so no one day: the years of both records.
+      {"太和九年六月庚申", "太和九年（南北朝北魏公元485年；唐朝公元835年）六月庚申"},
+  };
+  for (const AnnotationCase& c : cases)
+    EXPECT_EQ(Annotate(c.text, {}, TextEncoding::kUtf8, nullptr, kJulian), c.annotated) << c.text;
+  // Without a month table every date keeps its year.
+  EXPECT_EQ(Annotate("武德九年六月庚申"), "武德九年（公元626年）六月庚申");
+  // The Gregorian calendar carried back, and in GBK.
+  EXPECT_EQ(GbkToUtf8(Annotate(*Utf8ToGbk("武德九年六月庚申"), {}, TextEncoding::kGbk, nullptr,
+                               kGregorian)),
+            "武德九年六月庚申（公元626年7月5日）");
+}
+
+TEST(Annotation, WholeDatesTheSameWhereverTheTextIsCut) {
+  // A month and day as long as one can be; one cut short by a stray byte; one at the end.
+  const std::string first = "贞观三年冬闰十二月二十三日，太和九年六月庚申";
+  const std::string second = "武德九年六月庚申建初元年。武德九年六月初四";
+  const std::string text = first + "\xff" + second;
+  for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
+    const std::string input =
+        encoding == TextEncoding::kUtf8 ? text : *Utf8ToGbk(first) + "\xff" + *Utf8ToGbk(second);
+    const std::string whole = Annotate(input, {}, encoding, nullptr, kJulian);
+    for (std::size_t cut = 0; cut <= input.size(); ++cut)
+      EXPECT_EQ(Annotate(input, {cut}, encoding, nullptr, kJulian), whole) << "cut at " << cut;
+    EXPECT_EQ(
+        Annotate(input, std::vector<std::size_t>(input.size(), 1), encoding, nullptr, kJulian),
+        whole);
+  }
+  EXPECT_EQ(Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian),
+            reference::LiteralAnnotate(text, ShippedIndex(), kJulian));
+  EXPECT_NE(
+      Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian)
+          .find("庚申（公元626年7月2日）建初元年（东汉公元76年；十六国成汉公元303年；"
+                "十六国后秦公元386年；十六国西凉公元405年）。武德九年六月初四（公元626年7月2日）"),
+      std::string::npos);
+}
+
+TEST(Annotation, WholeDatesEqualTheLiteralAnnotatorAndStripBack) {
+  std::mt19937 rng(17);
+  for (int round = 0; round < 300; ++round) {
+    const std::string text = RandomWholeDateText(rng, 60);
+    const std::string whole = Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian);
+    EXPECT_EQ(whole, reference::LiteralAnnotate(text, ShippedIndex(), kJulian)) << text;
+    EXPECT_EQ(Annotate(text, RandomPieces(rng), TextEncoding::kUtf8, nullptr, kJulian), whole)
+        << text;
+    EXPECT_EQ(StripInsertions(whole), text) << text;
+  }
+}
+
+TEST(Annotation, ReadsAndWritesGbkAndBig5) {
+  const std::string text = "開元廿年，東漢建武三年。";
+  const std::string expected = "開元廿年（公元732年），東漢建武三年（公元27年）。";
+  const std::string gbk = *Utf8ToGbk(text);
+  EXPECT_EQ(GbkToUtf8(Annotate(gbk, {}, TextEncoding::kGbk)), expected);
+  EXPECT_EQ(GbkToUtf8(Annotate(gbk, {}, TextEncoding::kGb18030)), expected);
+
+  // Big5 has no 东 or 汉: several candidates are written with their traditional forms.
+  iconv_t toBig5 = iconv_open("BIG5", "UTF-8");
+  const auto big5 = [&](const std::string& utf8) {
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    char* to = out.data();
+    EXPECT_NE(iconv(toBig5, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
+    out.resize(out.size() - outLeft);
+    return out;
+  };
+  std::uint64_t invalid = 0;
+  const std::string big5Text = big5("開元廿年，建元元年") + "\xff";
+  const std::string annotated = Annotate(big5Text, {3}, TextEncoding::kBig5, &invalid);
+  EXPECT_EQ(invalid, 1u);
+  EXPECT_EQ(annotated.substr(0, big5("開元廿年（公元732年）").size()),
+            big5("開元廿年（公元732年）"));
+  EXPECT_NE(annotated.find(big5("（西漢公元前140年；東晉公元343年")), std::string::npos);
+  iconv_close(toBig5);
+}
+
+}  // namespace
+}  // namespace orrimel

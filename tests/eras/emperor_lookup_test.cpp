@@ -1,0 +1,101 @@
+#include "eras/emperor_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+#include "text/int_conversion.h"
+
+namespace orrimel {
+namespace {
+
+using test::G;
+
+RDiWang Emperor(std::string_view title, std::string_view dynasty, std::string_view from,
+                std::string_view to, std::string_view bio = "") {
+  RDiWang r;
+  r.DiWang = G(title);
+  r.XingMing = G(std::string(title) + "名");
+  r.ChaoDai = G(dynasty);
+  r.JiWeiYuanNian = from;
+  r.TuiWeiMoNian = to;
+  r.DiWangJianJie = G(bio);
+  return r;
+}
+
+TEST(ReignYear, ReadsBCAsNegative) {
+  EXPECT_EQ(ReignYearValue("BC140"), -140);
+  EXPECT_EQ(ReignYearValue("626"), 626);
+  EXPECT_EQ(ReignYearDisplay("BC87"), G("公元前87"));
+  EXPECT_EQ(ReignYearDisplay("626"), "626");
+  EXPECT_EQ(ReignYearDisplay("bc87"), "bc87");
+  for (auto [text, quoted] :
+       {std::pair{"BC", "'-'"}, std::pair{"BCx", "'-x'"}, std::pair{"649 ", "'649 '"}}) {
+    try {
+      ReignYearValue(text);
+      ADD_FAILURE() << text;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(quoted) + " is not a valid integer value");
+    }
+  }
+}
+
+TEST(FindReigningEmperor, AppliesBothCoverageRulesAndTheDynastyTest) {
+  struct Case {
+    std::string name;
+    std::vector<RDiWang> list;
+    std::int32_t start, end;
+    std::string want;  // title of the emperor found, empty for none
+  };
+  const std::vector<Case> cases = {
+      {"whole era in the reign", {Emperor("太宗", "唐朝", "626", "649")}, 627, 649, "太宗"},
+      {"era runs past the reign", {Emperor("太宗", "唐朝", "626", "649")}, 627, 650, ""},
+      {"one-year reign in the era's first year",
+       {Emperor("甲", "唐朝", "626", "626")},
+       626,
+       649,
+       "甲"},
+      {"era begins before the reign", {Emperor("太宗", "唐朝", "627", "649")}, 626, 627, ""},
+      {"BC reign", {Emperor("武帝", "西汉", "BC141", "BC87")}, -140, -135, "武帝"},
+      {"empty last year skipped",
+       {Emperor("甲", "唐朝", "626", ""), Emperor("乙", "唐朝", "600", "700")},
+       627,
+       649,
+       "乙"},
+      {"other dynasty passed over",
+       {Emperor("甲", "隋朝", "600", "700"), Emperor("乙", "唐朝", "600", "700")},
+       627,
+       649,
+       "乙"},
+      {"first covering record wins",
+       {Emperor("甲", "唐朝", "600", "700"), Emperor("乙", "唐朝", "627", "649")},
+       627,
+       649,
+       "甲"},
+      {"no era chosen yet: years 0", {Emperor("甲", "西汉", "BC1", "5")}, 0, 0, "甲"},
+  };
+  for (const Case& c : cases) {
+    const std::string dynasty = c.list.back().ChaoDai;
+    const auto found = FindReigningEmperor(dynasty, c.start, c.end, c.list);
+    EXPECT_EQ(found ? found->DiWang : "", G(c.want)) << c.name;
+  }
+}
+
+TEST(FindReigningEmperor, FillsTheDisplayAndTheBiographyLines) {
+  const auto found =
+      FindReigningEmperor(G("西汉"), -140, -135,
+                          {Emperor("武帝", "西汉", "BC141", "BC87", "第一段。\r\n第二段。\n同段")});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->ChaoDai, G("西汉"));
+  EXPECT_EQ(found->XingMing, G("武帝名"));
+  EXPECT_EQ(found->lines, (std::vector<std::string>{G("    在位时间：公元前141年 - 公元前87年"), "",
+                                                    G("    第一段。"), G("第二段。\n同段")}));
+}
+
+TEST(FindReigningEmperor, BadReignYearStopsEveryLookupThatReachesIt) {
+  const std::vector<RDiWang> list = {Emperor("甲", "隋朝", "BCx", "600"),
+                                     Emperor("乙", "唐朝", "600", "700")};
+  EXPECT_THROW(FindReigningEmperor(G("唐朝"), 627, 649, list), EConvertError);
+}
+
+}  // namespace
+}  // namespace orrimel

@@ -1,0 +1,155 @@
+// Queries and their answers on the shipped tables: numerals, traditional script, variant
+// names, dynasties before a date, Common-Era years and the boundary of the Common Era.
+#include "eras/era_query.h"
+
+#include <gtest/gtest.h>
+
+#include "eras/era_dates_support.h"
+#include "text/utf8.h"
+
+namespace orrimel {
+namespace {
+
+using test::Describe;
+using test::ShippedIndex;
+
+std::vector<std::string> Answers(const char* query) {
+  const EraIndex& index = ShippedIndex();
+  const ParsedQuery parsed = ParseQuery(*DecodeUtf8(query), index);
+  switch (parsed.kind) {
+    case ParsedQuery::kEraDate:
+      return Describe(AnswerEraDate(parsed.date, index), index);
+    case ParsedQuery::kYear:
+      return Describe(AnswerYear(parsed.year, index), index);
+    case ParsedQuery::kWesternDate:
+      return {"western date"};
+    case ParsedQuery::kUnknown:
+      return {"unknown"};
+    case ParsedQuery::kMalformed:
+      return {"malformed"};
+  }
+  return {};
+}
+
+struct QueryCase {
+  const char* query;
+  std::vector<std::string> answers;
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.query; }
+
+class QueryAnswers : public testing::TestWithParam<QueryCase> {};
+
+// Cases are named by their place in the list: gtest names hold ASCII only.
+std::string CaseNumber(const testing::TestParamInfo<QueryCase>& info) {
+  return std::to_string(info.index);
+}
+
+TEST_P(QueryAnswers, AreTheRecordsOfThatDate) {
+  EXPECT_EQ(Answers(GetParam().query), GetParam().answers) << GetParam().query;
+}
+
+const std::vector<std::string> kZhenGuan3 = {"唐朝 629", "西夏 1103"};
+const std::vector<std::string> kJianYuan = {"西汉 -140"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Numerals, QueryAnswers,
+    testing::Values(QueryCase{"贞观三年", kZhenGuan3}, QueryCase{"贞观3年", kZhenGuan3},
+                    QueryCase{"贞观３年", kZhenGuan3}, QueryCase{"贞观三", kZhenGuan3},
+                    QueryCase{"康熙六十一年", {"清朝 1722"}}, QueryCase{"開元廿年", {"唐朝 732"}},
+                    QueryCase{"洪武卅一年", {"明朝 1398"}},
+                    QueryCase{"天宝八载", {"唐朝 749", "五代吴越 915 beyond"}},
+                    QueryCase{"天寶八載", {"唐朝 749", "五代吴越 915 beyond"}},
+                    QueryCase{"太平兴国三年", {"北宋 978"}},
+                    // Records whose span holds the year first, then the one it lies beyond.
+                    QueryCase{"天祐十年", {"五代晋 913", "五代吴 913", "唐朝 913 beyond"}},
+                    // A bare name is its first year.
+                    QueryCase{"贞观", {"唐朝 627", "西夏 1101"}}),
+    CaseNumber);
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptsAndVariants, QueryAnswers,
+    testing::Values(QueryCase{"貞觀三年", kZhenGuan3}, QueryCase{"正观三年", {"唐朝 629"}},
+                    // 乾 and 昇 are what a plain conversion would turn into 干 and 升.
+                    QueryCase{"乾元二年", {"唐朝 759"}}, QueryCase{"乾隆三年", {"清朝 1738"}},
+                    QueryCase{"昇元二年", {"五代南唐 938"}},
+                    // A variant adds candidates and hides none.
+                    QueryCase{
+                        "太和九年",
+                        {"南北朝北魏 485", "唐朝 835", "三国魏 235 beyond", "东晋 374 beyond",
+                         "十六国成汉 352 beyond", "十六国后赵 336 beyond", "五代吴 937 beyond"}},
+                    QueryCase{"大和九年", {"唐朝 835", "五代吴 937 beyond"}}),
+    CaseNumber);
+
+INSTANTIATE_TEST_SUITE_P(
+    Dynasties, QueryAnswers,
+    testing::Values(
+        QueryCase{"东汉建武三年", {"东汉 27"}}, QueryCase{"唐贞观三年", {"唐朝 629"}},
+        QueryCase{"唐朝贞观三年", {"唐朝 629"}}, QueryCase{"北魏太和九年", {"南北朝北魏 485"}},
+        QueryCase{"南北朝北魏太和九年", {"南北朝北魏 485"}},
+        QueryCase{"南北朝太和九年", {"南北朝北魏 485"}}, QueryCase{"唐太和九年", {"唐朝 835"}},
+        QueryCase{"蜀章武元年", {"三国蜀 221"}}, QueryCase{"前秦建元元年", {"十六国前秦 365"}},
+        QueryCase{"十六国前秦建元元年", {"十六国前秦 365"}}, QueryCase{"西夏贞观", {"西夏 1101"}},
+        // An era name that begins like a dynasty stays whole.
+        QueryCase{"元光元年", {"西汉 -134", "金国 1222"}}, QueryCase{"东汉贞观三年", {"unknown"}}),
+    CaseNumber);
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonEraYears, QueryAnswers,
+    testing::Values(QueryCase{"629", {"唐朝 629"}}, QueryCase{"公元629年", {"唐朝 629"}},
+                    QueryCase{"-140", kJianYuan}, QueryCase{"前140", kJianYuan},
+                    QueryCase{"公元前140年", kJianYuan}, QueryCase{"－１４０", kJianYuan},
+                    QueryCase{"1127",
+                              {"北宋 1127", "南宋 1127", "辽国西辽 1127", "金国 1127", "西夏 1127",
+                               "西夏 1127"}},
+                    QueryCase{"金1127", {"金国 1127"}}, QueryCase{"-300", {}},
+                    // No year 0: 元寿 ends in 1 BCE, and its third year is 1 CE.
+                    QueryCase{"-1", {"西汉 -1"}}, QueryCase{"1", {"西汉 1"}},
+                    QueryCase{"元寿二年", {"西汉 -1"}}, QueryCase{"元寿三年", {"西汉 1 beyond"}},
+                    QueryCase{"0", {"malformed"}}),
+    CaseNumber);
+
+INSTANTIATE_TEST_SUITE_P(
+    NotDates, QueryAnswers,
+    testing::Values(QueryCase{"某某三年", {"unknown"}}, QueryCase{"贞观之治", {"unknown"}},
+                    QueryCase{"abc", {"malformed"}}, QueryCase{"贞观0年", {"malformed"}},
+                    QueryCase{"贞观三年abc", {"malformed"}}, QueryCase{"", {"malformed"}}),
+    CaseNumber);
+
+TEST(QueryAnswers, YearsInEraCountFromTheEraStart) {
+  const EraIndex& index = ShippedIndex();
+  const ParsedQuery parsed = ParseQuery(U"1127", index);
+  ASSERT_EQ(parsed.kind, ParsedQuery::kYear);
+  std::vector<std::string> named;
+  for (const EraAnswer& a : AnswerYear(parsed.year, index))
+    named.push_back(index.Records()[a.record].nameUtf8 + std::to_string(a.yearInEra));
+  EXPECT_EQ(named,
+            (std::vector<std::string>{"靖康2", "建炎1", "延庆4", "天会5", "元德9", "正德1"}));
+}
+
+TEST(EraIndex, ATableWithAYearThatIsNoNumberIsRejectedNamingTheRecord) {
+  const std::vector<RNianHao> eras = {test::Era("贞观", "唐朝", "627", "649"),
+                                      test::Era("永徽", "唐朝", "650", "六五五")};
+  try {
+    EraIndex index(eras);
+    FAIL() << "no error";
+  } catch (const EraTableError& e) {
+    EXPECT_NE(std::string(e.what()).find("record 2 (永徽)"), std::string::npos) << e.what();
+  }
+}
+
+TEST(EraIndex, ACustomTableWorksAsWellAsTheShippedOne) {
+  const std::vector<RNianHao> eras = {
+      test::Era("甲乙", "测试朝", "100", "109"), test::Era("丙丁", "测试朝", "110", ""),
+      test::Era("", "测试朝", "1", "9"), test::Era("戊己", "测试朝", "-5", "5")};
+  const EraIndex index(eras);
+  ASSERT_EQ(index.Records().size(), 2u) << "a record without a name or an end year is left out";
+  const ParsedQuery parsed = ParseQuery(U"戊己六年", index);
+  ASSERT_EQ(parsed.kind, ParsedQuery::kEraDate);
+  EXPECT_EQ(Describe(AnswerEraDate(parsed.date, index), index),
+            std::vector<std::string>{"测试朝 1"});
+  EXPECT_EQ(Describe(AnswerYear({U"", 105}, index), index), std::vector<std::string>{"测试朝 105"});
+}
+
+}  // namespace
+}  // namespace orrimel

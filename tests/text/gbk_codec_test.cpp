@@ -1,0 +1,34 @@
+#include "text/gbk_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace orrimel {
+namespace {
+
+TEST(GbkCodec, RoundTripsChineseText) {
+  const auto gbk = Utf8ToGbk("贞观 (627)");
+  ASSERT_TRUE(gbk);
+  EXPECT_EQ(*gbk, "\xd5\xea\xb9\xdb (627)");
+  EXPECT_EQ(GbkToUtf8(*gbk), "贞观 (627)");
+}
+
+TEST(GbkCodec, InputWithoutAGbkFormIsRefused) {
+  EXPECT_FALSE(Utf8ToGbk("神䴥"));  // outside GBK
+  EXPECT_FALSE(Utf8ToGbk("emoji 😀"));
+  EXPECT_FALSE(Utf8ToGbk("\xff\xfe"));  // not UTF-8 at all
+  EXPECT_EQ(Utf8ToGbk(""), std::string());
+}
+
+TEST(GbkCodec, BrokenGbkDisplaysWithReplacementCharacters) {
+  EXPECT_EQ(GbkToUtf8("\xd5\xea\xd5"), "贞\xef\xbf\xbd");  // truncated last character
+  EXPECT_EQ(GbkToUtf8("a\xff"
+                      "b"),
+            "a\xef\xbf\xbd"
+            "b");
+  EXPECT_EQ(GbkToUtf8("\xd5\xea[\xb9\xdb"), "贞[观");
+  const std::string big(3000, '\xff');  // bytes that start no character, more than one buffer
+  EXPECT_EQ(GbkToUtf8(big).size(), 3000u * 3);
+}
+
+}  // namespace
+}  // namespace orrimel

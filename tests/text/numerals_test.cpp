@@ -1,0 +1,71 @@
+// Year numerals as sources write them, and as chronologies write them.
+#include "text/numerals.h"
+
+#include <gtest/gtest.h>
+
+#include "text/utf8.h"
+
+namespace orrimel {
+namespace {
+
+struct NumeralCase {
+  const char* text;
+  int value;           // 0: no numeral
+  std::size_t length;  // characters taken
+};
+
+TEST(YearNumerals, ReadChineseArabicAndFullWidthForms) {
+  const NumeralCase cases[] = {
+      {"元年", 1, 1},
+      {"三年", 3, 1},
+      {"十年", 10, 1},
+      {"十二年", 12, 2},
+      {"廿年", 20, 1},
+      {"廿一年", 21, 2},
+      {"卅五", 35, 2},
+      {"二十年", 20, 2},
+      {"六十一年", 61, 3},
+      {"一百零五年", 105, 4},
+      {"百年", 100, 1},
+      {"两年", 2, 1},
+      {"3年", 3, 1},
+      {"３年", 3, 1},
+      {"２１年", 21, 2},
+      {"2024", 2024, 4},
+      {"12345", 1234, 4},
+      // Not a year: nothing, 0, a numeral that does not start with a year's digit.
+      {"年", 0, 0},
+      {"零年", 0, 0},
+      {"0年", 0, 0},
+      {"〇", 0, 0},
+      {"之治", 0, 0},
+  };
+  for (const NumeralCase& c : cases) {
+    const auto read = ReadYearNumeral(*DecodeUtf8(c.text));
+    if (c.value == 0) {
+      EXPECT_FALSE(read) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(read->value, c.value) << c.text;
+    EXPECT_EQ(read->length, c.length) << c.text;
+  }
+}
+
+TEST(YearNumerals, EveryWrittenYearReadsBack) {
+  EXPECT_EQ(ChineseYearNumeral(1), "元");
+  EXPECT_EQ(ChineseYearNumeral(2), "二");
+  EXPECT_EQ(ChineseYearNumeral(10), "十");
+  EXPECT_EQ(ChineseYearNumeral(21), "二十一");
+  EXPECT_EQ(ChineseYearNumeral(105), "一百零五");
+  for (int n = 1; n < 1000; ++n) {
+    const std::u32string text = *DecodeUtf8(ChineseYearNumeral(n));
+    const auto read = ReadYearNumeral(text);
+    ASSERT_TRUE(read) << n;
+    EXPECT_EQ(read->value, n);
+    EXPECT_EQ(read->length, text.size()) << n;
+  }
+}
+
+}  // namespace
+}  // namespace orrimel
