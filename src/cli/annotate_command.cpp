@@ -30,12 +30,14 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                const EraIndex& index, const DayPrecision& days, std::ostream& err) {
+                const EraEngine& engine, std::ostream& err) {
   const auto textEncoding = EncodingNamed(encoding);
   if (!textEncoding) {
     err << "nianhao: --encoding " << encoding << ": not one of UTF-8, GBK, GB18030, Big5\n";
     return 2;
   }
+  const EraIndex& index = engine.Index();
+  const DayPrecision days = engine.Days();
   const EraNameAutomaton automaton(index);
   std::vector<std::string> names = files;
   if (names.empty()) names.push_back("-");

@@ -3,36 +3,16 @@
 #include <cstdio>
 
 #include "calendar/month_day_text.h"
-#include "eras/emperor_lookup.h"
 #include "eras/years.h"
 #include "text/ganzhi_name.h"
 #include "text/gbk_codec.h"
 
 namespace orrimel::cli {
 
-namespace {
-
-std::int32_t Clamp32(std::int64_t year) {
-  return static_cast<std::int32_t>(
-      std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, year)));
-}
-
-}  // namespace
-
-std::optional<Ruler> RulerOf(const EraRecord& record, std::int64_t year,
-                             const std::vector<RDiWang>& emperors) {
-  auto found =
-      FindReigningEmperor(record.chaoDaiGbk, Clamp32(record.first), Clamp32(record.last), emperors);
-  if (!found)
-    found = FindReigningEmperor(record.chaoDaiGbk, Clamp32(year), Clamp32(year), emperors);
-  if (!found) return std::nullopt;
-  return Ruler{GbkToUtf8(found->DiWang), GbkToUtf8(found->XingMing)};
-}
-
-std::string TextLine(const AnswerLine& line) {
+std::string TextLine(const DateAnswer& line) {
   const EraRecord& r = *line.record;
-  std::string text = line.written + "\t" + r.chaoDai + "\t" + YearText(line.answer.year) + "\t" +
-                     GanZhi(line.answer.year) + "\t";
+  std::string text =
+      line.written + "\t" + r.chaoDai + "\t" + line.yearText + "\t" + line.ganzhi + "\t";
   if (line.ruler) text += line.ruler->title + " " + line.ruler->name;
   std::vector<std::string> notes;
   if (line.day) {
@@ -69,16 +49,15 @@ std::string JsonString(const std::string& utf8) {
   return out + "\"";
 }
 
-std::string JsonLine(const AnswerLine& line) {
+std::string JsonLine(const std::string& query, const DateAnswer& line) {
   const EraRecord& r = *line.record;
-  std::string json = "{\"query\":" + JsonString(line.query) + ",\"era\":" + JsonString(r.nameUtf8) +
-                     ",\"dynasty\":" + JsonString(r.chaoDai) +
-                     ",\"year_in_era\":" + std::to_string(line.answer.yearInEra) +
-                     ",\"year\":" + std::to_string(line.answer.year) +
-                     ",\"year_text\":" + JsonString(YearText(line.answer.year)) +
-                     ",\"ganzhi\":" + JsonString(GanZhi(line.answer.year)) +
-                     ",\"within_span\":" + (line.answer.withinSpan ? "true" : "false") +
-                     ",\"emperor\":";
+  std::string json =
+      "{\"query\":" + JsonString(query) + ",\"era\":" + JsonString(r.nameUtf8) +
+      ",\"dynasty\":" + JsonString(r.chaoDai) +
+      ",\"year_in_era\":" + std::to_string(line.answer.yearInEra) +
+      ",\"year\":" + std::to_string(line.answer.year) +
+      ",\"year_text\":" + JsonString(line.yearText) + ",\"ganzhi\":" + JsonString(line.ganzhi) +
+      ",\"within_span\":" + (line.answer.withinSpan ? "true" : "false") + ",\"emperor\":";
   if (line.ruler) {
     json += "{\"title\":" + JsonString(line.ruler->title) +
             ",\"name\":" + JsonString(line.ruler->name) + "}";

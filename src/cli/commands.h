@@ -6,19 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "eras/era_day.h"
-#include "eras/era_index.h"
-#include "tables/records.h"
+#include "eras/era_engine.h"
 
 namespace orrimel::cli {
 
-int RunQueries(const std::vector<std::string>& queries, bool json, const EraIndex& index,
-               const std::vector<RDiWang>& emperors, const DayPrecision& days, std::ostream& out,
-               std::ostream& err);
+// Each query's readings onto `out`, why it has none (or why some era has no such day) onto
+// `err`.
+int RunQueries(const std::vector<std::string>& queries, bool json, const EraEngine& engine,
+               std::ostream& out, std::ostream& err);
 
 // Annotates the files in turn ("-" or none: standard input) onto standard output; whole
 // dates get their day when `days` has a month table.
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                const EraIndex& index, const DayPrecision& days, std::ostream& err);
+                const EraEngine& engine, std::ostream& err);
 
 }  // namespace orrimel::cli

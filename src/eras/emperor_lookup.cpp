@@ -1,5 +1,9 @@
 #include "eras/emperor_lookup.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "text/gbk_codec.h"
 #include "text/int_conversion.h"
 
 namespace orrimel {
@@ -66,6 +70,25 @@ std::optional<EmperorDisplay> FindReigningEmperor(std::string_view dynastyName,
     return EmperorDisplay{r.ChaoDai, r.DiWang, r.XingMing, EmperorLines(r)};
   }
   return std::nullopt;
+}
+
+namespace {
+
+std::int32_t Clamp32(std::int64_t year) {
+  return static_cast<std::int32_t>(
+      std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, year)));
+}
+
+}  // namespace
+
+std::optional<Ruler> RulerOf(const EraRecord& record, std::int64_t year,
+                             const std::vector<RDiWang>& emperors) {
+  auto found =
+      FindReigningEmperor(record.chaoDaiGbk, Clamp32(record.first), Clamp32(record.last), emperors);
+  if (!found)
+    found = FindReigningEmperor(record.chaoDaiGbk, Clamp32(year), Clamp32(year), emperors);
+  if (!found) return std::nullopt;
+  return Ruler{GbkToUtf8(found->DiWang), GbkToUtf8(found->XingMing)};
 }
 
 }  // namespace orrimel

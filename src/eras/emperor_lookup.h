@@ -1,4 +1,5 @@
-// Finding the emperor whose reign covers the chosen era.
+// Who reigned: the window's emperor lookup, which finds the emperor whose reign covers a
+// whole era, and the ruler every answer of the engine names, built on it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "eras/era_index.h"
 #include "tables/records.h"
 
 namespace orrimel {
@@ -34,5 +36,16 @@ struct EmperorDisplay {
 std::optional<EmperorDisplay> FindReigningEmperor(std::string_view dynastyName,
                                                   std::int32_t eraStart, std::int32_t eraEnd,
                                                   const std::vector<RDiWang>& list);
+
+struct Ruler {
+  std::string title;  // UTF-8
+  std::string name;
+};
+
+// The ruler of a year of an era: the emperor the window's lookup finds for the whole era;
+// when no reign covers all of it, the one who reigned in that year. Raises EConvertError for
+// a reign year text that is no integer.
+std::optional<Ruler> RulerOf(const EraRecord& record, std::int64_t year,
+                             const std::vector<RDiWang>& emperors);
 
 }  // namespace orrimel

@@ -1,10 +1,7 @@
 #include "eras/table_location.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
-#include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
 
 namespace orrimel {
@@ -33,20 +30,6 @@ std::string LocateTables(const TableSearch& search) {
   if (Exists(TablePath(search.installed, kNianHaoFile))) return search.installed;
   throw TableError(std::string("no ") + kNianHaoFile + " in the working directory or in " +
                    search.installed + " (name a directory with --tables or ORRIMEL_TABLES)");
-}
-
-Tables ReadTables(const std::string& directory) {
-  const auto read = [](const std::string& path) {
-    // ReadWholeFile gives the empty text for an unreadable file, like a missing one.
-    if (access(path.c_str(), R_OK) != 0 || fs::is_directory(path))
-      throw TableError(path + ": cannot be read");
-    return ReadWholeFile(path);
-  };
-  Tables tables;
-  tables.eras = ParseNianHao(read(TablePath(directory, kNianHaoFile)));
-  const std::string emperors = TablePath(directory, kDiWangFile);
-  if (Exists(emperors)) tables.emperors = ParseDiWang(read(emperors));
-  return tables;
 }
 
 std::string InstalledTablesDirectory() {

@@ -1,12 +1,9 @@
-// Where nianhao finds NianHao.xml and Diwang.xml, and reading them.
+// Where the engine finds NianHao.xml and Diwang.xml for a program started anywhere.
 #pragma once
 
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#include "tables/records.h"
 
 namespace orrimel {
 
@@ -27,15 +24,6 @@ class TableError : public std::runtime_error {
 
 // The directory to read; raises TableError saying where it looked.
 std::string LocateTables(const TableSearch& search);
-
-struct Tables {
-  std::vector<RNianHao> eras;
-  std::vector<RDiWang> emperors;
-};
-
-// Both tables of a directory. NianHao.xml must be readable; Diwang.xml may be missing
-// (then no ruler is named) but not unreadable. Raises TableError naming the file.
-Tables ReadTables(const std::string& directory);
 
 // <prefix>/share/orrimel for the program installed in <prefix>/bin.
 std::string InstalledTablesDirectory();

@@ -1,4 +1,5 @@
-// The two tables every lookup reads, loaded together from one working directory.
+// The two tables every lookup reads, loaded together from one directory: the one loader of
+// both front ends.
 #pragma once
 
 #include <string>
@@ -11,12 +12,20 @@ namespace orrimel {
 struct ReferenceTables {
   std::vector<RDiWang> DiWangList;    // emperors, in file order
   std::vector<RNianHao> NianHaoList;  // era names, in file order
-
   friend bool operator==(const ReferenceTables&, const ReferenceTables&) = default;
 };
 
+// What became of one table's file.
+enum class TableFile { kRead, kMissing, kUnreadable };
+
+struct TableFiles {
+  TableFile DiWang = TableFile::kMissing;
+  TableFile NianHao = TableFile::kMissing;
+};
+
 // Diwang.xml and then NianHao.xml from workDir, each through its own loader. A missing or
-// unreadable file gives an empty table and no report.
-ReferenceTables LoadTables(const std::string& workDir);
+// unreadable file gives an empty table; what became of each file is told in `files`, for a
+// caller that needs a table to be there.
+ReferenceTables LoadTables(const std::string& workDir, TableFiles* files = nullptr);
 
 }  // namespace orrimel

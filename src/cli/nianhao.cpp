@@ -1,0 +1,57 @@
+#include "cli/nianhao.h"
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "eras/era_index.h"
+#include "eras/table_location.h"
+#include "text/int_conversion.h"
+
+namespace orrimel::cli {
+
+int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& place,
+               const std::string& version, std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (!parsed.line) {
+    err << "nianhao: " << parsed.error << "\n" << kUsage;
+    return 2;
+  }
+  const CommandLine& line = *parsed.line;
+  if (line.mode == CommandLine::kHelp) {
+    out << kUsage;
+    return 0;
+  }
+  if (line.mode == CommandLine::kVersion) {
+    out << "nianhao " << version
+        << "\n"
+           "Month table derived from the DDBC Time Authority Database (Chinese portion),\n"
+           "Library and Information Center, Dharma Drum Buddhist College (法鼓佛教學院),\n"
+           "http://authority.ddbc.edu.tw/ ; modified (one row per lunar month per regime,\n"
+           "simplified Chinese, packed). Licensed under Creative Commons\n"
+           "Attribution-ShareAlike 3.0 Unported,\n"
+           "http://creativecommons.org/licenses/by-sa/3.0/ .\n";
+    return 0;
+  }
+
+  std::string directory;
+  try {
+    directory = LocateTables(
+        {line.tables, place.tablesVariable, place.workingDirectory, place.installedTables});
+    const EraEngine engine =
+        EraEngine::Open(directory, line.gregorian ? WesternReckoning::ProlepticGregorian
+                                                  : WesternReckoning::Reform);
+    if (line.mode == CommandLine::kAnnotate)
+      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), engine, err);
+    return RunQueries(line.operands, line.json, engine, out, err);
+  } catch (const TableError& e) {
+    err << "nianhao: " << e.what() << "\n";
+  } catch (const EraTableError& e) {
+    err << "nianhao: " << directory << "/NianHao.xml: " << e.what() << "\n";
+  } catch (const EConvertError& e) {
+    err << "nianhao: " << directory << "/Diwang.xml: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    err << "nianhao: " << e.what() << "\n";
+  }
+  return 2;
+}
+
+}  // namespace orrimel::cli

@@ -1,0 +1,213 @@
+#include "eras/era_engine.h"
+
+#include <filesystem>
+
+#include "calendar/month_day_text.h"
+#include "eras/table_location.h"
+#include "tables/table_loader.h"
+#include "eras/years.h"
+#include "text/gbk_codec.h"
+#include "text/numerals.h"
+#include "text/utf8.h"
+
+namespace orrimel {
+
+namespace {
+
+std::string DayFault(LunarDateError::Fault fault, const CalendarGap* gap, const MonthText& month,
+                     int days) {
+  std::string problem;
+  switch (fault) {
+    case LunarDateError::Fault::NoSuchYear:
+      problem = "the calendar has no months in that year";
+      break;
+    case LunarDateError::Fault::NoSuchMonth:
+      problem =
+          "that year has no such month" + std::string(month.leap ? " (no leap month there)" : "");
+      break;
+    case LunarDateError::Fault::NoSuchDay:
+      problem = "that month has " + std::to_string(days) + " days";
+      break;
+    case LunarDateError::Fault::NoSuchSign:
+      problem = "no day of that sign falls in that month";
+      break;
+  }
+  // The listed reason of a gap in the calendar's months, where there is one.
+  if (gap) problem += "：" + GbkToUtf8(gap->reason);
+  return problem;
+}
+
+std::string NoMonthTable() {
+  return std::string("no month table (") + kCalendarFile +
+         ") beside the tables, so no day can be converted";
+}
+
+// How a chronology writes year n of an era, with 年.
+std::string EraYearWritten(const EraRecord& record, std::int64_t n) {
+  return record.nameUtf8 + ChineseYearNumeral(static_cast<int>(n)) + "年";
+}
+
+}  // namespace
+
+EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
+                     WesternReckoning reckoning)
+    : tables_(std::move(tables)),
+      index_(tables_.NianHaoList),
+      calendar_(std::move(calendar)),
+      reckoning_(reckoning) {}
+
+EraEngine EraEngine::Open(const std::string& directory, WesternReckoning reckoning) {
+  TableFiles files;
+  ReferenceTables tables = LoadTables(directory, &files);
+  const auto check = [&](TableFile state, const char* name, bool mayBeMissing) {
+    if (state == TableFile::kRead || (mayBeMissing && state == TableFile::kMissing)) return;
+    throw TableError(TablePath(directory, name) +
+                     (state == TableFile::kMissing ? ": no such file" : ": cannot be read"));
+  };
+  check(files.NianHao, kNianHaoFile, false);
+  check(files.DiWang, kDiWangFile, true);
+  // Without the month table only dates with a day fail, and annotation gives whole dates
+  // their year alone.
+  std::optional<MonthTable> calendar;
+  const std::string calendarPath = directory + "/" + kCalendarFile;
+  std::error_code error;
+  if (std::filesystem::exists(calendarPath, error)) calendar = MonthTable::Load(calendarPath);
+  return EraEngine(std::move(tables), std::move(calendar), reckoning);
+}
+
+DateAnswer EraEngine::Reading(const EraAnswer& answer) const {
+  const EraRecord& record = index_.Records()[answer.record];
+  DateAnswer reading{&record,
+                     answer,
+                     {},
+                     YearText(answer.year),
+                     GanZhi(answer.year),
+                     RulerOf(record, answer.year, tables_.DiWangList)};
+  return reading;
+}
+
+QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
+  QueryAnswer result;
+  if (!calendar_) {
+    result.outcome = QueryAnswer::kBad;
+    result.problems.push_back({nullptr, NoMonthTable()});
+    return result;
+  }
+  const auto jdn =
+      JdnFromWestern(static_cast<int>(parsed.year.year), parsed.month, parsed.day, reckoning_);
+  if (!jdn) {
+    result.outcome = QueryAnswer::kBad;
+    result.problems.push_back(
+        {nullptr,
+         std::string("no such day in the ") +
+             (reckoning_ == WesternReckoning::Reform ? "Julian or Gregorian" : "Gregorian") +
+             " calendar"});
+    return result;
+  }
+  const MonthTable& table = *calendar_;
+  // Every era whose calendar counted that day, each with its date there.
+  for (std::size_t k = 0; k < index_.Records().size(); ++k) {
+    const EraRecord& record = index_.Records()[k];
+    if (!parsed.year.qualifier.empty() && !EraIndex::Names(parsed.year.qualifier, record)) continue;
+    const std::vector<std::size_t> chain = CalendarsOfEra(table, record);
+    for (std::size_t calendar : chain) {
+      const auto day = LunarOfJdn(table, calendar, *jdn);
+      if (!day || day->date.year < record.first || day->date.year > record.last ||
+          table.CalendarOfYear(chain, day->date.year) != calendar)
+        continue;
+      const std::int64_t n = CommonEraToEraYear(record.first, day->date.year);
+      DateAnswer reading = Reading(EraAnswer{k, n, day->date.year, true});
+      reading.written = EraYearWritten(record, n) + MonthName(day->date.month, day->date.leap) +
+                        DayName(day->date.day);
+      reading.day = DayOfDate{*day, WesternFromJdn(*jdn, reckoning_)};
+      result.dates.push_back(std::move(reading));
+      break;
+    }
+  }
+  if (result.dates.empty()) {
+    result.problems.push_back({nullptr, "no era of the tables counted that day"});
+    return result;
+  }
+  result.outcome = QueryAnswer::kMatched;
+  return result;
+}
+
+QueryAnswer EraEngine::Answer(std::string_view query) const {
+  QueryAnswer result;
+  const auto chars = DecodeUtf8(query);
+  if (!chars) {
+    result.outcome = QueryAnswer::kBad;
+    result.problems.push_back({nullptr, "not valid UTF-8"});
+    return result;
+  }
+  const ParsedQuery parsed = ParseQuery(*chars, index_);
+  std::vector<EraAnswer> answers;
+  switch (parsed.kind) {
+    case ParsedQuery::kMalformed:
+      result.outcome = QueryAnswer::kBad;
+      result.problems.push_back({nullptr, parsed.problem});
+      return result;
+    case ParsedQuery::kUnknown:
+      result.problems.push_back({nullptr, "no era of that name in the tables"});
+      return result;
+    case ParsedQuery::kWesternDate:
+      return AnswerWesternDate(parsed);
+    case ParsedQuery::kEraDate:
+      answers = AnswerEraDate(parsed.date, index_);
+      break;
+    case ParsedQuery::kYear:
+      answers = AnswerYear(parsed.year, index_);
+      if (answers.empty()) {
+        const std::string year = YearText(parsed.year.year);
+        result.problems.push_back({nullptr, parsed.year.year < index_.Earliest()
+                                                ? year +
+                                                      " is before the first era in the tables (" +
+                                                      YearText(index_.Earliest()) + ")"
+                                                : "no era in the tables was in use in " + year});
+        return result;
+      }
+      break;
+  }
+  const bool withDay = parsed.kind == ParsedQuery::kEraDate && parsed.date.monthDay;
+  if (withDay && !calendar_) {
+    result.outcome = QueryAnswer::kBad;
+    result.problems.push_back({nullptr, NoMonthTable()});
+    return result;
+  }
+  for (const EraAnswer& answer : answers) {
+    const EraRecord& record = index_.Records()[answer.record];
+    DateAnswer reading = Reading(answer);
+    if (withDay) {
+      const MonthDayText& text = *parsed.date.monthDay;
+      const EraDay found =
+          DayOfEraDate(*calendar_, CalendarsOfEra(*calendar_, record), answer.year, text);
+      if (found.noCalendar) {
+        result.problems.push_back(
+            {&record, "no such day: the month table has no calendar for " + record.chaoDai});
+        continue;
+      }
+      if (!found.day) {
+        result.problems.push_back(
+            {&record,
+             "no such day: " + DayFault(found.fault, found.gap, text.month, found.monthDays)});
+        continue;
+      }
+      reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_)};
+    }
+    if (parsed.kind == ParsedQuery::kEraDate) {
+      reading.written = EncodeUtf8(parsed.date.written);
+      reading.bareName = !parsed.date.yearInEra;
+      if (reading.bareName) reading.written += "元年";
+      reading.variantName = record.name != parsed.date.name;
+    } else {
+      reading.written = EraYearWritten(record, answer.yearInEra);
+    }
+    result.dates.push_back(std::move(reading));
+  }
+  // A whole date none of whose eras has that day answers nothing; otherwise the readings
+  // found stand, with a problem for each era that has no such day.
+  result.outcome = withDay && result.dates.empty() ? QueryAnswer::kNone : QueryAnswer::kMatched;
+  return result;
+}
+
+}  // namespace orrimel

@@ -1,0 +1,91 @@
+// The one era engine under both front ends. Given the tables (and the month table, when
+// there is one) it answers a query completely: every era reading with its Common-Era year,
+// 干支, ruler and, for a whole date, its day; or why there is none. The window and nianhao
+// only present what it answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/lunar_date.h"
+#include "calendar/month_table.h"
+#include "calendar/western_date.h"
+#include "eras/emperor_lookup.h"
+#include "eras/era_day.h"
+#include "eras/era_index.h"
+#include "eras/era_query.h"
+#include "tables/reference_tables.h"
+
+namespace orrimel {
+
+// The day a date with a month (and a day) names.
+struct DayOfDate {
+  LunarDay day;
+  WesternDate western;
+};
+
+// One reading of a query.
+struct DateAnswer {
+  const EraRecord* record;
+  EraAnswer answer;
+  std::string written;   // the era and year: as the query wrote them, or 靖康二年 for a year
+  std::string yearText;  // 公元629年
+  std::string ganzhi;    // 己丑
+  std::optional<Ruler> ruler;
+  bool bareName = false;     // the query named the era only: its span is worth telling
+  bool variantName = false;  // written with a form other than the record's own name
+  std::optional<DayOfDate> day = std::nullopt;
+};
+
+// Why a query, or one era's reading of it, got no answer. `record` is the era it concerns,
+// or null when it concerns the whole query.
+struct AnswerProblem {
+  const EraRecord* record = nullptr;
+  std::string text;
+};
+
+struct QueryAnswer {
+  enum Outcome {
+    kMatched,  // at least one reading
+    kNone,     // a date, but none of the tables' eras reads it
+    kBad,      // no date at all, or one that needs what the tables lack
+  } outcome = kNone;
+  std::vector<DateAnswer> dates;
+  std::vector<AnswerProblem> problems;
+};
+
+class EraEngine {
+ public:
+  EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
+            WesternReckoning reckoning = WesternReckoning::Reform);
+  EraEngine(const EraEngine&) = delete;
+  EraEngine& operator=(const EraEngine&) = delete;
+
+  // The tables of a directory and the month table beside them, as a complete answer needs
+  // them: the era table must be readable, the emperor table may be missing (then no ruler is
+  // named) but not unreadable. Raises TableError naming the file, EraTableError for an era
+  // record that cannot be used.
+  static EraEngine Open(const std::string& directory,
+                        WesternReckoning reckoning = WesternReckoning::Reform);
+
+  // A query as a reader writes it (UTF-8): an era date, a bare era name, a Common-Era year
+  // or a Western date, any of them after a dynasty.
+  QueryAnswer Answer(std::string_view query) const;
+
+  const EraIndex& Index() const { return index_; }
+  const ReferenceTables& Tables() const { return tables_; }
+  DayPrecision Days() const { return {calendar_ ? &*calendar_ : nullptr, reckoning_}; }
+
+ private:
+  QueryAnswer AnswerWesternDate(const ParsedQuery& parsed) const;
+  DateAnswer Reading(const EraAnswer& answer) const;
+
+  ReferenceTables tables_;
+  EraIndex index_;
+  std::optional<MonthTable> calendar_;
+  WesternReckoning reckoning_;
+};
+
+}  // namespace orrimel
