@@ -97,5 +97,37 @@ TEST(FindReigningEmperor, BadReignYearStopsEveryLookupThatReachesIt) {
   EXPECT_THROW(FindReigningEmperor(G("唐朝"), 627, 649, list), EConvertError);
 }
 
+// An era that outlived its emperor names, for each year, the emperor of that year; an era
+// inside one reign names that reign's emperor in every year, as the window does.
+TEST(RulerOf, TheWholeErasEmperorElseTheOneWhoReignedThatYear) {
+  const std::vector<RDiWang> emperors = {
+      Emperor("甲", "唐朝", "600", "610"),
+      Emperor("乙", "唐朝", "611", "620"),
+      Emperor("丙", "宋朝", "600", "620"),
+  };
+  EraRecord era;
+  era.chaoDaiGbk = G("唐朝");
+  struct Case {
+    std::int64_t first, last, year;
+    const char* title;  // nullptr: no ruler
+  } const cases[] = {
+      {601, 605, 603, "甲"},     // inside one reign
+      {601, 615, 603, "甲"},     // across two reigns: the year's
+      {601, 615, 613, "乙"},     //
+      {590, 599, 595, nullptr},  // before every reign of the dynasty
+      {605, 605, 605, "甲"},     // a one-year era
+  };
+  for (const Case& c : cases) {
+    era.first = c.first;
+    era.last = c.last;
+    const std::optional<Ruler> ruler = RulerOf(era, c.year, emperors);
+    ASSERT_EQ(ruler.has_value(), c.title != nullptr) << c.first << "-" << c.last;
+    if (ruler) {
+      EXPECT_EQ(ruler->title, c.title);
+      EXPECT_EQ(ruler->name, std::string(c.title) + "名");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orrimel

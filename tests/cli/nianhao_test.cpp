@@ -1,0 +1,70 @@
+// nianhao's library in-process: the whole run from arguments to exit status, as main runs it.
+#include "cli/nianhao.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/command_line.h"
+
+namespace orrimel::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Nianhao(const std::vector<std::string>& arguments, const ProgramPlace& place = {}) {
+  std::ostringstream out, err;
+  const int status = RunNianhao(arguments, place, "9.9", out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(RunNianhao, AnswersQueriesFromTheTablesItFinds) {
+  const Outcome byOption = Nianhao({"--tables", ORRIMEL_DATA_DIR, "贞观三年", "1127"});
+  EXPECT_EQ(byOption.status, 0) << byOption.err;
+  EXPECT_TRUE(byOption.out.starts_with("贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民\n"))
+      << byOption.out;
+  EXPECT_NE(byOption.out.find("建炎元年\t南宋\t公元1127年\t丁未\t高宗 赵构\n"), std::string::npos);
+
+  const Outcome byPlace = Nianhao({"贞观三年"}, {std::nullopt, "/nonexistent", ORRIMEL_DATA_DIR});
+  EXPECT_EQ(byPlace.status, 0) << byPlace.err;
+  EXPECT_EQ(byPlace.out, byOption.out.substr(0, byOption.out.find("\n", 0) + 1) +
+                             "贞观三年\t西夏\t公元1103年\t癸未\t崇宗 李乾顺\n");
+}
+
+TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;  // what standard error holds
+  } const cases[] = {
+      {{"--tables", ORRIMEL_DATA_DIR, "某某三年"},
+       1,
+       "nianhao: 某某三年: no era of that name in the tables\n"},
+      {{"--tables", ORRIMEL_DATA_DIR, "贞观三年", "某某三年"},
+       0,
+       "nianhao: 某某三年: no era of that name in the tables\n"},
+      {{"--tables", ORRIMEL_DATA_DIR, "武德九年五月三十日"},
+       1,
+       "nianhao: 武德九年五月三十日 (唐朝 武德): no such day: that month has 29 days\n"},
+      {{"--tables", "/nonexistent", "贞观三年"},
+       2,
+       "nianhao: /nonexistent/NianHao.xml: no such file (--tables)\n"},
+      {{"--frobnicate"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Nianhao(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments.back();
+    if (!c.err.empty()) {
+      EXPECT_EQ(run.err, c.err) << c.arguments.back();
+    }
+  }
+  const Outcome usage = Nianhao({"--frobnicate"});
+  EXPECT_TRUE(usage.err.ends_with(kUsage)) << usage.err;
+  EXPECT_TRUE(Nianhao({"--version"}).out.starts_with("nianhao 9.9\n"));
+}
+
+}  // namespace
+}  // namespace orrimel::cli

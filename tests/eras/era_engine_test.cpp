@@ -1,0 +1,103 @@
+// The era engine: opening a directory of tables, and complete answers on the shipped ones.
+#include "eras/era_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "eras/table_location.h"
+#include "support/test_support.h"
+
+namespace orrimel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const EraEngine& Shipped() {
+  static const EraEngine engine = EraEngine::Open(ORRIMEL_DATA_DIR);
+  return engine;
+}
+
+TEST(EraEngine, AWholeDateIsAnsweredWithYearSignRulerAndDay) {
+  const QueryAnswer answer = Shipped().Answer("武德九年六月庚申");
+  ASSERT_EQ(answer.outcome, QueryAnswer::kMatched);
+  ASSERT_EQ(answer.dates.size(), 1u);
+  EXPECT_TRUE(answer.problems.empty());
+  const DateAnswer& d = answer.dates[0];
+  EXPECT_EQ(d.record->chaoDai, "唐朝");
+  EXPECT_EQ(d.written, "武德九年六月庚申");
+  EXPECT_EQ(d.answer.year, 626);
+  EXPECT_EQ(d.yearText, "公元626年");
+  EXPECT_EQ(d.ganzhi, "丙戌");
+  ASSERT_TRUE(d.ruler);
+  EXPECT_EQ(d.ruler->title + " " + d.ruler->name, "高祖 李渊");
+  ASSERT_TRUE(d.day);
+  EXPECT_EQ(d.day->western.year, 626);
+  EXPECT_EQ(d.day->western.month, 7);
+  EXPECT_EQ(d.day->western.day, 2);
+  EXPECT_EQ(d.day->western.calendar, WesternCalendar::Julian);
+}
+
+// Each kind of query that gets no reading says why, and whether the query was at fault.
+TEST(EraEngine, QueriesWithoutAReadingSayWhy) {
+  struct Case {
+    std::string query;
+    QueryAnswer::Outcome outcome;
+    std::string problem;  // the start of the first problem
+  } const cases[] = {
+      {"\xff", QueryAnswer::kBad, "not valid UTF-8"},
+      {"贞观", QueryAnswer::kMatched, ""},
+      {"某某三年", QueryAnswer::kNone, "no era of that name"},
+      {"公元前1000年", QueryAnswer::kNone, "公元前1000年 is before the first era"},
+      {"武德九年五月三十日", QueryAnswer::kNone, "no such day: that month has 29 days"},
+      {"626-02-30", QueryAnswer::kBad, "no such day in the Julian or Gregorian calendar"},
+  };
+  for (const Case& c : cases) {
+    const QueryAnswer answer = Shipped().Answer(c.query);
+    EXPECT_EQ(answer.outcome, c.outcome) << c.query;
+    if (c.problem.empty()) {
+      EXPECT_TRUE(answer.problems.empty()) << c.query;
+    } else {
+      ASSERT_FALSE(answer.problems.empty()) << c.query;
+      EXPECT_TRUE(answer.problems[0].text.starts_with(c.problem))
+          << c.query << ": " << answer.problems[0].text;
+    }
+  }
+}
+
+// The era table must be there and readable; the emperor table may be missing (no rulers are
+// named) but not unreadable; without the month table only days cannot be answered.
+TEST(EraEngine, OpensADirectoryAsACompleteAnswerNeedsIt) {
+  const std::string eras =
+      "<ITEM>" +
+      test::G("<年号>贞观</年号><起始年>627</起始年><结束年>649</结束年><朝代>唐朝</朝代>") +
+      "</ITEM>";
+  {
+    test::TempDir dir;
+    try {
+      EraEngine::Open(dir.str());
+      ADD_FAILURE() << "opened without NianHao.xml";
+    } catch (const TableError& e) {
+      EXPECT_EQ(std::string(e.what()), dir.str() + "/NianHao.xml: no such file");
+    }
+  }
+  {
+    test::TempDir dir;
+    dir.Write("NianHao.xml", eras);
+    const EraEngine engine = EraEngine::Open(dir.str());
+    const QueryAnswer answer = engine.Answer("贞观三年");
+    ASSERT_EQ(answer.dates.size(), 1u);
+    EXPECT_EQ(answer.dates[0].answer.year, 629);
+    EXPECT_FALSE(answer.dates[0].ruler);
+    EXPECT_EQ(engine.Answer("贞观三年正月初一").outcome, QueryAnswer::kBad);
+  }
+  {
+    test::TempDir dir;
+    dir.Write("NianHao.xml", eras);
+    fs::create_directory(dir.path() / "Diwang.xml");  // unreadable as a file, even by root
+    EXPECT_THROW(EraEngine::Open(dir.str()), TableError);
+  }
+}
+
+}  // namespace
+}  // namespace orrimel
