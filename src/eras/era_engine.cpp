@@ -57,8 +57,7 @@ EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
       reckoning_(reckoning) {}
 
 EraEngine EraEngine::Open(const std::string& directory, WesternReckoning reckoning) {
-  TableFiles files;
-  ReferenceTables tables = LoadTables(directory, &files);
+  const TableFiles files = TableFilesIn(directory);
   const auto check = [&](TableFile state, const char* name, bool mayBeMissing) {
     if (state == TableFile::kRead || (mayBeMissing && state == TableFile::kMissing)) return;
     throw TableError(TablePath(directory, name) +
@@ -66,6 +65,7 @@ EraEngine EraEngine::Open(const std::string& directory, WesternReckoning reckoni
   };
   check(files.NianHao, kNianHaoFile, false);
   check(files.DiWang, kDiWangFile, true);
+  ReferenceTables tables = LoadTables(directory);
   // Without the month table only dates with a day fail, and annotation gives whole dates
   // their year alone.
   std::optional<MonthTable> calendar;

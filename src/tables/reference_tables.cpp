@@ -21,17 +21,17 @@ TableFile StateOf(const std::string& path) {
 
 }  // namespace
 
-ReferenceTables LoadTables(const std::string& workDir, TableFiles* files) {
+ReferenceTables LoadTables(const std::string& workDir) {
   // Both loaders are made before either runs, and the emperors are read first.
   TReadXmlthread diwang("diwang", workDir);
   TReadXmlthread nianhao("nianhao", workDir);
   diwang.Execute();
   nianhao.Execute();
-  if (files) {
-    files->DiWang = StateOf(TablePath(workDir, kDiWangFile));
-    files->NianHao = StateOf(TablePath(workDir, kNianHaoFile));
-  }
   return {std::move(diwang.DiWangList), std::move(nianhao.NianHaoList)};
+}
+
+TableFiles TableFilesIn(const std::string& workDir) {
+  return {StateOf(TablePath(workDir, kDiWangFile)), StateOf(TablePath(workDir, kNianHaoFile))};
 }
 
 }  // namespace orrimel

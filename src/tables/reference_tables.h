@@ -24,8 +24,10 @@ struct TableFiles {
 };
 
 // Diwang.xml and then NianHao.xml from workDir, each through its own loader. A missing or
-// unreadable file gives an empty table; what became of each file is told in `files`, for a
-// caller that needs a table to be there.
-ReferenceTables LoadTables(const std::string& workDir, TableFiles* files = nullptr);
+// unreadable file gives an empty table and no report.
+ReferenceTables LoadTables(const std::string& workDir);
+
+// What LoadTables makes of each file of workDir, for a caller that needs a table to be there.
+TableFiles TableFilesIn(const std::string& workDir);
 
 }  // namespace orrimel
