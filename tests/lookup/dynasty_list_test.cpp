@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eras/dynasty_groups.h"
 #include "lookup/gbk_texts.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,14 @@ TEST(DynastyItems, AreTheEighteenFixedTexts) {
   EXPECT_EQ(kDynastyItems[6], G("南北    (420--577)"));
   EXPECT_EQ(kDynastyItems[12], G("辽国    (916--1125)"));
   EXPECT_EQ(kDynastyItems[17], G("清朝    (1616--1911)"));
+}
+
+// The engine lists answers by its groups; the box must list the same groups, in that order,
+// or a reader would see answers and box disagree.
+TEST(DynastyItems, ListTheEnginesGroupsInItsOrder) {
+  ASSERT_EQ(kDynastyItems.size(), kDynastyGroups.size());
+  for (std::size_t i = 0; i < kDynastyItems.size(); ++i)
+    EXPECT_EQ(DynastyKeyOf(kDynastyItems[i]), G(kDynastyGroups[i])) << i;
 }
 
 TEST(DynastyKeyOf, TakesFourBytesAndWidensShiLiu) {
