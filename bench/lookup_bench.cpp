@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "eras/emperor_lookup.h"
+#include "lookup/emperor_display.h"
 #include "lookup/dynasty_list.h"
 #include "lookup/era_selection.h"
 #include "lookup/gbk_texts.h"

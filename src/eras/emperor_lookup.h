@@ -17,25 +17,12 @@ namespace orrimel {
 // EConvertError quoting the converted text ("-" + the bytes after "BC").
 std::int32_t ReignYearValue(std::string_view text);
 
-// "BC" + digits shows as "公元前" + digits; any other text unchanged.
-std::string ReignYearDisplay(std::string_view text);
-
-struct EmperorDisplay {
-  std::string ChaoDai;
-  std::string DiWang;
-  std::string XingMing;
-  // The biography panel: the reign line, an empty line, then the biography indented by
-  // four blanks, one entry per line (a CR LF pair in the biography starts a new line).
-  std::vector<std::string> lines;
-};
-
 // The first record, in table order, whose reign covers the era and whose ChaoDai equals
 // dynastyName. A reign covers the era when the whole era lies within it, or when it is a
 // one-year reign in the era's first year. Both reign years of every visited record are
 // converted before any comparison, so a bad year text stops every lookup that reaches it.
-std::optional<EmperorDisplay> FindReigningEmperor(std::string_view dynastyName,
-                                                  std::int32_t eraStart, std::int32_t eraEnd,
-                                                  const std::vector<RDiWang>& list);
+const RDiWang* EmperorCoveringEra(std::string_view dynastyName, std::int32_t eraStart,
+                                  std::int32_t eraEnd, const std::vector<RDiWang>& list);
 
 struct Ruler {
   std::string title;  // UTF-8

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "eras/emperor_lookup.h"
+#include "lookup/emperor_display.h"
 #include "platform/clipboard_viewer_chain.h"
 #include "platform/error_box.h"
 #include "tables/reference_tables.h"

@@ -14,6 +14,7 @@
 #include "eras/emperor_lookup.h"
 #include "lookup/clipboard_match.h"
 #include "lookup/dynasty_list.h"
+#include "lookup/emperor_display.h"
 #include "lookup/gbk_texts.h"
 #include "support/test_support.h"
 #include "tables/table_loader.h"

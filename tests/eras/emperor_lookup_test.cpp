@@ -25,9 +25,6 @@ RDiWang Emperor(std::string_view title, std::string_view dynasty, std::string_vi
 TEST(ReignYear, ReadsBCAsNegative) {
   EXPECT_EQ(ReignYearValue("BC140"), -140);
   EXPECT_EQ(ReignYearValue("626"), 626);
-  EXPECT_EQ(ReignYearDisplay("BC87"), G("公元前87"));
-  EXPECT_EQ(ReignYearDisplay("626"), "626");
-  EXPECT_EQ(ReignYearDisplay("bc87"), "bc87");
   for (auto [text, quoted] :
        {std::pair{"BC", "'-'"}, std::pair{"BCx", "'-x'"}, std::pair{"649 ", "'649 '"}}) {
     try {
@@ -39,7 +36,7 @@ TEST(ReignYear, ReadsBCAsNegative) {
   }
 }
 
-TEST(FindReigningEmperor, AppliesBothCoverageRulesAndTheDynastyTest) {
+TEST(EmperorCoveringEra, AppliesBothCoverageRulesAndTheDynastyTest) {
   struct Case {
     std::string name;
     std::vector<RDiWang> list;
@@ -75,26 +72,15 @@ TEST(FindReigningEmperor, AppliesBothCoverageRulesAndTheDynastyTest) {
   };
   for (const Case& c : cases) {
     const std::string dynasty = c.list.back().ChaoDai;
-    const auto found = FindReigningEmperor(dynasty, c.start, c.end, c.list);
-    EXPECT_EQ(found ? found->DiWang : "", G(c.want)) << c.name;
+    const RDiWang* found = EmperorCoveringEra(dynasty, c.start, c.end, c.list);
+    EXPECT_EQ(found ? found->DiWang.str() : "", G(c.want)) << c.name;
   }
 }
 
-TEST(FindReigningEmperor, FillsTheDisplayAndTheBiographyLines) {
-  const auto found =
-      FindReigningEmperor(G("西汉"), -140, -135,
-                          {Emperor("武帝", "西汉", "BC141", "BC87", "第一段。\r\n第二段。\n同段")});
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->ChaoDai, G("西汉"));
-  EXPECT_EQ(found->XingMing, G("武帝名"));
-  EXPECT_EQ(found->lines, (std::vector<std::string>{G("    在位时间：公元前141年 - 公元前87年"), "",
-                                                    G("    第一段。"), G("第二段。\n同段")}));
-}
-
-TEST(FindReigningEmperor, BadReignYearStopsEveryLookupThatReachesIt) {
+TEST(EmperorCoveringEra, BadReignYearStopsEveryLookupThatReachesIt) {
   const std::vector<RDiWang> list = {Emperor("甲", "隋朝", "BCx", "600"),
                                      Emperor("乙", "唐朝", "600", "700")};
-  EXPECT_THROW(FindReigningEmperor(G("唐朝"), 627, 649, list), EConvertError);
+  EXPECT_THROW(EmperorCoveringEra(G("唐朝"), 627, 649, list), EConvertError);
 }
 
 // An era that outlived its emperor names, for each year, the emperor of that year; an era
