@@ -1,21 +1,15 @@
 #include "window/main.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 #include "platform/error_box.h"
 #include "window/converter.h"

@@ -58,11 +58,6 @@ class TForm1 : public QWidget {
   void RemoveTrayIcon();
   void N2Click();
 
-  // Makes the controls that lay out text as they are made: the edit fields of the dynasty box
-  // and of the offset, and Memo1. Runs once, when the window is first shown (right after it is
-  // on screen), or before, when a handler needs them.
-  void MakeTextControls();
-
   // Clipboard lookup
   // The clipboard-change notice (0x0308): passes it on to FNextViewer first, then selects
   // the dynasty and the era of every record whose era name is the copied text and shows
@@ -89,6 +84,10 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  // Makes the controls that lay out text as they are made: the edit fields of the dynasty box
+  // and of the offset, and Memo1. Runs once, when the window is first shown (right after it is
+  // on screen), or before, when a handler needs them.
+  void MakeTextControls();
   void ShowUpperPictures(const Pictures& pictures);
   void PlaceAtScreenCentre();
   void JoinClipboardChain();   // FormCreate's first step
