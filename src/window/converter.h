@@ -39,11 +39,11 @@ class TConverter : public QObject {
   // The dynasty box's items; the box keeps no selection.
   void FillDynastyList();
 
-  // The text controls of the converter, made by the window's MakeTextControls: first the edit
-  // fields of the dynasty box and of the offset (whose text field it returns, dragged like the
-  // window's captions), then Memo1 on the intro panel, which it returns for that panel to
-  // close on a double-click.
+  // The converter's text controls, made by the window's MakeTextControls in this order. The
+  // edit fields of the dynasty box and of the offset; returns the offset's text field, which
+  // drags the window.
   QWidget* MakeEditFields();
+  // Memo1 on the intro panel; returned for that panel to close on a double-click and show.
   QPlainTextEdit* MakeBiography();
 
   // Event handlers; each runs guarded where it is wired.
