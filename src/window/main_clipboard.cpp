@@ -11,9 +11,8 @@
 #include "eras/era_name_script.h"
 #include "lookup/clipboard_match.h"
 #include "platform/clipboard_watch.h"
-#include "platform/error_box.h"
-#include "window/dynasty_combo.h"
-#include "window/era_combo.h"
+#include "window/converter.h"
+#include "window/guarded_handler.h"
 #include "window/main.h"
 
 namespace orrimel {
@@ -22,8 +21,9 @@ void TForm1::JoinClipboardChain() {
   // Each notice is dispatched like a window message: an error ends that notice's handler
   // and shows the error box, and whoever sent it goes on.
   clipboardViewer_ = std::make_unique<ClipboardViewer>(
-      DesktopClipboardChain(), ClipboardViewer::Handlers{Handler(&TForm1::WMDrawClipboard),
-                                                         Handler(&TForm1::WMChangeCBChain)});
+      DesktopClipboardChain(),
+      ClipboardViewer::Handlers{GuardedHandler(this, &TForm1::WMDrawClipboard),
+                                GuardedHandler(this, &TForm1::WMChangeCBChain)});
   // The notice sent on joining arrives now, before FNextViewer is stored and before the
   // dynasty box and the tables are filled: it selects nothing.
   clipboardViewer_->Join();
@@ -46,29 +46,27 @@ void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   // No copied text names an era while there are no eras to name: so it is when the notice
   // sent on joining comes, before the tables are read. The clipboard is not read then, which
   // would wait for its owner to answer before the window could first appear.
-  if (NianHaoList.empty()) return;
+  if (state_.NianHaoList.empty()) return;
   const std::optional<std::string> copied = ReadClipboardEraText(kEraNameCapacity);
   if (!copied) return;
-  std::vector<ClipboardStep> steps =
-      ClipboardLookup(*copied, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items());
+  std::vector<ClipboardStep> steps = ClipboardLookup(
+      *copied, state_.NianHaoList, converter_->DynastyItems(), converter_->EraItems());
   // A text that names no era is read once more in the era names' script, so that 貞觀
   // answers as 贞观; a text that names an era as it is stays as it is.
   if (steps.empty()) {
-    if (const std::optional<std::string> read = InEraNameScript(*copied, NianHaoList)) {
-      steps =
-          ClipboardLookup(*read, NianHaoList, cbbSelectDynasty->Items(), cbbSelectAnnals->Items());
+    if (const std::optional<std::string> read = InEraNameScript(*copied, state_.NianHaoList)) {
+      steps = ClipboardLookup(*read, state_.NianHaoList, converter_->DynastyItems(),
+                              converter_->EraItems());
     }
   }
   // Selecting by program is no change of a box: each box's handler is run here.
   for (const ClipboardStep& step : steps) {
     switch (step.kind) {
       case ClipboardStep::Kind::kSelectDynasty:
-        cbbSelectDynasty->setCurrentIndex(static_cast<int>(step.index));
-        cbbSelectDynastyChange();
+        converter_->ChooseDynasty(static_cast<int>(step.index));
         break;
       case ClipboardStep::Kind::kSelectEra:
-        cbbSelectAnnals->setCurrentIndex(static_cast<int>(step.index));
-        cbbSelectAnnalsChange();
+        converter_->ChooseEra(static_cast<int>(step.index));
         break;
       case ClipboardStep::Kind::kShowWindow:
         ShowForClipboard();

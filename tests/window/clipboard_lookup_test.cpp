@@ -40,13 +40,15 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
+using formtest::Control;
+
 Shown ShownBy(const TForm1& form) {
-  return {form.cbbSelectDynasty->currentText(),
-          Utf8(form.cbbSelectAnnals->Text()),
-          form.labelYearRange->text(),
-          form.Label14->text(),
-          form.StaticText3->text(),
-          form.StaticText2->text()};
+  return {Control<TDynastyCombo>(form, "cbbSelectDynasty")->currentText(),
+          Utf8(Control<TEraCombo>(form, "cbbSelectAnnals")->Text()),
+          Control<QLabel>(form, "labelYearRange")->text(),
+          Control<QLabel>(form, "Label14")->text(),
+          Control<QLabel>(form, "StaticText3")->text(),
+          Control<QLabel>(form, "StaticText2")->text()};
 }
 
 char* toString(const Shown& s) {
@@ -141,7 +143,7 @@ void ClipboardLookupTest::anOwnerThatNeverAnswersDoesNotHoldUpTheStart() {
     const qint64 waited = clock.elapsed();
     kill(owner, SIGCONT);
     QVERIFY2(waited < 2500, qPrintable(u"the window took %1 ms to build"_qs.arg(waited)));
-    QCOMPARE(form.cbbSelectAnnals->count(), 0);
+    QCOMPARE(Control<TEraCombo>(form, "cbbSelectAnnals")->count(), 0);
   }
 }
 
@@ -157,10 +159,10 @@ void ClipboardLookupTest::textOnTheClipboardAtStartIsNotLookedUp() {
   QCOMPARE(form_->NextViewer(), probe_->Handle());
   QCOMPARE(DesktopClipboardChain().Head(), form_->ClipboardViewerHandle());
   QCOMPARE(notices_, before);
-  QCOMPARE(form_->cbbSelectDynasty->count(), 18);
-  QCOMPARE(form_->cbbSelectDynasty->currentIndex(), -1);
-  QCOMPARE(form_->cbbSelectAnnals->count(), 0);
-  QCOMPARE(form_->labelYearRange->text(), QString());
+  QCOMPARE(Control<TDynastyCombo>(*form_, "cbbSelectDynasty")->count(), 18);
+  QCOMPARE(Control<TDynastyCombo>(*form_, "cbbSelectDynasty")->currentIndex(), -1);
+  QCOMPARE(Control<TEraCombo>(*form_, "cbbSelectAnnals")->count(), 0);
+  QCOMPARE(Control<QLabel>(*form_, "labelYearRange")->text(), QString());
 }
 
 void ClipboardLookupTest::eraNameAnswers_data() {
@@ -241,13 +243,13 @@ void ClipboardLookupTest::otherContentChangesNothing() {
 
 void ClipboardLookupTest::eraNameBringsTheHiddenWindowBack() {
   // Twice: the focus the user left in the window goes back to the same control.
-  QLineEdit* const editor = form_->SpinEdit1->Editor();
+  QLineEdit* const editor = Control<TSpinEdit>(*form_, "SpinEdit1")->Editor();
   for (const QString& copied : {QStringLiteral(u"章武"), QStringLiteral(u"建武")}) {
     form_->hide();
     const QPoint at = form_->pos();
     CopyAndWait(copied.toUtf8());
     QVERIFY(form_->isVisible());
-    QCOMPARE(Utf8(form_->cbbSelectAnnals->Text()).left(2), copied);
+    QCOMPARE(Utf8(Control<TEraCombo>(*form_, "cbbSelectAnnals")->Text()).left(2), copied);
     QCOMPARE(form_->pos(), at);
     QTRY_VERIFY(form_->isActiveWindow());
     if (copied == QStringLiteral(u"建武")) QCOMPARE(QApplication::focusWidget(), editor);
@@ -267,8 +269,10 @@ void ClipboardLookupTest::errorInAHandlerShowsTheBoxAndNotTheWindow() {
   QCOMPARE(closer.seen()[0].icon, QMessageBox::Critical);
   // The first record's dynasty was selected before its era raised; the record after it was
   // never reached, and the window stays hidden.
-  QCOMPARE(form_->cbbSelectDynasty->currentText(), QStringLiteral(u"唐朝    (618--907)"));
-  QCOMPARE(Utf8(form_->cbbSelectAnnals->Text()), QStringLiteral(u"坏年[唐朝]"));
+  QCOMPARE(Control<TDynastyCombo>(*form_, "cbbSelectDynasty")->currentText(),
+           QStringLiteral(u"唐朝    (618--907)"));
+  QCOMPARE(Utf8(Control<TEraCombo>(*form_, "cbbSelectAnnals")->Text()),
+           QStringLiteral(u"坏年[唐朝]"));
   QVERIFY(!form_->isVisible());
 }
 

@@ -10,7 +10,6 @@
 
 #include "tables/tag_text_writer.h"
 #include "window/display_text.h"
-#include "window/main.h"
 
 namespace orrimel::formtest {
 
@@ -18,13 +17,6 @@ std::string Gbk(const QString& text) {
   const std::optional<std::string> gbk = ReadGbk(text);
   if (!gbk) throw std::invalid_argument("no GBK form: " + text.toStdString());
   return *gbk;
-}
-
-void ResetEraState() {
-  DynastyKey.clear();
-  EraStartYear = 0;
-  EraEndYear = 0;
-  EraSpan = 0;
 }
 
 namespace {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,14 @@ struct EmperorRow {
   QString title, name, dynasty, first, last, biography;  // "\r\n" in a biography breaks lines
 };
 
-// The chosen dynasty and era of the window unit back to their values at program start.
-void ResetEraState();
+// The object of `form` named `objectName` (a control, Timer1, the logo's reveal, the tray
+// icon), as a T; throws when there is none of that kind, which fails the test.
+template <class T>
+T* Control(const QObject& form, const char* objectName) {
+  auto* found = dynamic_cast<T*>(form.findChild<QObject*>(QString::fromLatin1(objectName)));
+  if (!found) throw std::logic_error(std::string("no such control: ") + objectName);
+  return found;
+}
 
 // A fresh directory holding NianHao.xml and Diwang.xml, and the working directory while it
 // lives (the window reads its tables from the working directory).

@@ -10,6 +10,7 @@
 #include "window/logo_transition.h"
 
 using orrimel::TForm1;
+namespace fx = orrimel::formtest;
 
 namespace {
 
@@ -45,11 +46,11 @@ class LogoWindowTest : public QObject {
   // From LogoPhase 1 the first tick reveals picture B, the next A again, and so on; halfway
   // through, the top-left block is the new picture and the rest the old one.
   void ticksAlternatePictures() {
-    const QImage a = form_->Image1->Picture();
-    const QImage b = form_->Image2->Picture();
+    const QImage a = Image1()->Picture();
+    const QImage b = Image2()->Picture();
     QVERIFY(a != b);
-    QCOMPARE(form_->imgCP->Picture(), a);
-    QCOMPARE(int(orrimel::LogoPhase), 1);
+    QCOMPARE(imgCP()->Picture(), a);
+    QCOMPARE(int(form_->State().LogoPhase), 1);
     const struct {
       int phase;
       const QImage& shown;
@@ -57,15 +58,15 @@ class LogoWindowTest : public QObject {
     } ticks[] = {{22, b, a}, {11, a, b}, {22, b, a}};
     for (const auto& tick : ticks) {
       form_->Timer1Timer();
-      QCOMPARE(int(orrimel::LogoPhase), tick.phase);
-      QVERIFY(form_->logoReveal->running());
-      QTRY_VERIFY_WITH_TIMEOUT(form_->logoReveal->stepsDone() >= 20, 10000);
-      if (form_->logoReveal->running()) {
-        const int steps = form_->logoReveal->stepsDone();
-        QVERIFY(ShowsBlock(form_->imgCP->Picture(), tick.shown, tick.before, steps));
+      QCOMPARE(int(form_->State().LogoPhase), tick.phase);
+      QVERIFY(logoReveal()->running());
+      QTRY_VERIFY_WITH_TIMEOUT(logoReveal()->stepsDone() >= 20, 10000);
+      if (logoReveal()->running()) {
+        const int steps = logoReveal()->stepsDone();
+        QVERIFY(ShowsBlock(imgCP()->Picture(), tick.shown, tick.before, steps));
       }
-      QTRY_VERIFY_WITH_TIMEOUT(!form_->logoReveal->running(), 10000);
-      QCOMPARE(form_->imgCP->Picture(), tick.shown);
+      QTRY_VERIFY_WITH_TIMEOUT(!logoReveal()->running(), 10000);
+      QCOMPARE(imgCP()->Picture(), tick.shown);
     }
   }
 
@@ -73,25 +74,36 @@ class LogoWindowTest : public QObject {
   // while the intro panel shows instead, and stops with the panel; a reveal under way still
   // runs to its end.
   void timerDrivesLogoWhileAboutWasOpened() {
-    form_->Timer1->setInterval(50);
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 22, 10000);
-    QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 11, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(int(orrimel::LogoPhase), 22, 10000);
-    QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);  // panel closed
-    QVERIFY(!form_->Timer1->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!form_->logoReveal->running(), 10000);
-    const QImage kept = form_->imgCP->Picture();
-    const int phase = int(orrimel::LogoPhase);
+    Timer1()->setInterval(50);
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(int(form_->State().LogoPhase), 22, 10000);
+    QTest::mouseClick(BitBtn1(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(int(form_->State().LogoPhase), 11, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(form_->State().LogoPhase), 22, 10000);
+    QTest::mouseClick(BitBtn1(), Qt::LeftButton);  // panel closed
+    QVERIFY(!Timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!logoReveal()->running(), 10000);
+    const QImage kept = imgCP()->Picture();
+    const int phase = int(form_->State().LogoPhase);
     QTest::qWait(300);  // six periods: no tick comes any more
-    QVERIFY(!form_->logoReveal->running());
-    QCOMPARE(form_->imgCP->Picture(), kept);
-    QCOMPARE(int(orrimel::LogoPhase), phase);
-    QCOMPARE(kept, phase == 22 ? form_->Image2->Picture() : form_->Image1->Picture());
+    QVERIFY(!logoReveal()->running());
+    QCOMPARE(imgCP()->Picture(), kept);
+    QCOMPARE(int(form_->State().LogoPhase), phase);
+    QCOMPARE(kept, phase == 22 ? Image2()->Picture() : Image1()->Picture());
   }
 
  private:
+  // The window's controls and the logo's reveal, by their names.
+  orrimel::TImage* Image1() const { return fx::Control<orrimel::TImage>(*form_, "Image1"); }
+  orrimel::TImage* Image2() const { return fx::Control<orrimel::TImage>(*form_, "Image2"); }
+  orrimel::TLogoImage* imgCP() const { return fx::Control<orrimel::TLogoImage>(*form_, "imgCP"); }
+  QTimer* Timer1() const { return fx::Control<QTimer>(*form_, "Timer1"); }
+  orrimel::LogoReveal* logoReveal() const {
+    return fx::Control<orrimel::LogoReveal>(*form_, "logoReveal");
+  }
+  QToolButton* SpeedButton2() const { return fx::Control<QToolButton>(*form_, "SpeedButton2"); }
+  QPushButton* BitBtn1() const { return fx::Control<QPushButton>(*form_, "BitBtn1"); }
+
   std::unique_ptr<TForm1> form_;
 };
 

@@ -97,6 +97,7 @@ class MainWindowTest : public QObject {
   void controlGeometry();
   void windowShapeAndPlace();
   void aWindowNeverShownStillAnswers();
+  void eachWindowHasItsOwnState();
   void picturesAreDecoded();
   void looks_data();
   void looks();
@@ -128,12 +129,26 @@ class MainWindowTest : public QObject {
   void TypeDynasty(const QString& text);
   void PickEra(int index);
 
+  // The window's controls the tests work, by their names.
+  orrimel::TDynastyCombo* cbbSelectDynasty() const {
+    return fx::Control<orrimel::TDynastyCombo>(*form_, "cbbSelectDynasty");
+  }
+  TEraCombo* cbbSelectAnnals() const { return fx::Control<TEraCombo>(*form_, "cbbSelectAnnals"); }
+  orrimel::TSpinEdit* SpinEdit1() const {
+    return fx::Control<orrimel::TSpinEdit>(*form_, "SpinEdit1");
+  }
+  QPlainTextEdit* Memo1() const { return fx::Control<QPlainTextEdit>(*form_, "Memo1"); }
+  QLabel* labelYearRange() const { return fx::Control<QLabel>(*form_, "labelYearRange"); }
+  QLabel* Label14() const { return fx::Control<QLabel>(*form_, "Label14"); }
+  QLabel* StaticText1() const { return fx::Control<QLabel>(*form_, "StaticText1"); }
+  QLabel* StaticText2() const { return fx::Control<QLabel>(*form_, "StaticText2"); }
+  QLabel* StaticText3() const { return fx::Control<QLabel>(*form_, "StaticText3"); }
+
   std::unique_ptr<fx::TableDir> tables_;
   std::unique_ptr<TForm1> form_;
 };
 
 void MainWindowTest::init() {
-  fx::ResetEraState();
   tables_ = std::make_unique<fx::TableDir>(kEras, kEmperors);
   form_ = std::make_unique<TForm1>();
 }
@@ -144,15 +159,15 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::TypeDynasty(const QString& text) {
-  form_->cbbSelectDynasty->setFocus();
-  QTRY_VERIFY(form_->cbbSelectDynasty->hasFocus());
+  cbbSelectDynasty()->setFocus();
+  QTRY_VERIFY(cbbSelectDynasty()->hasFocus());
   fx::Type(form_.get(), text);
 }
 
 // Picks an item from the era box's open list: the list opens, the item is marked and Enter
 // takes it, as the keyboard does in the list.
 void MainWindowTest::PickEra(int index) {
-  TEraCombo* box = form_->cbbSelectAnnals;
+  TEraCombo* box = cbbSelectAnnals();
   box->showPopup();
   QAbstractItemView* list = box->view();
   QTRY_VERIFY(list->isVisible());
@@ -206,34 +221,70 @@ void MainWindowTest::windowShapeAndPlace() {
 // The text controls come when the window is first shown; a handler that needs them makes
 // them in a window never shown, as a lookup by program does.
 void MainWindowTest::aWindowNeverShownStillAnswers() {
-  QCOMPARE(form_->Memo1, nullptr);
-  QCOMPARE(form_->cbbSelectDynasty->lineEdit(), nullptr);
+  QCOMPARE(form_->findChild<QPlainTextEdit*>(u"Memo1"_qs), nullptr);
+  QCOMPARE(cbbSelectDynasty()->lineEdit(), nullptr);
   int tang = -1;
-  for (int i = 0; i < form_->cbbSelectDynasty->count() && tang < 0; ++i) {
-    if (form_->cbbSelectDynasty->itemText(i).startsWith(u'唐')) tang = i;
+  for (int i = 0; i < cbbSelectDynasty()->count() && tang < 0; ++i) {
+    if (cbbSelectDynasty()->itemText(i).startsWith(u'唐')) tang = i;
   }
-  form_->cbbSelectDynasty->setCurrentIndex(tang);
+  cbbSelectDynasty()->setCurrentIndex(tang);
   form_->cbbSelectDynastyChange();
-  form_->cbbSelectAnnals->setCurrentIndex(1);  // 贞观
+  cbbSelectAnnals()->setCurrentIndex(1);  // 贞观
   form_->cbbSelectAnnalsChange();
   QVERIFY(!form_->isVisible());
-  QVERIFY(form_->Memo1);
-  QCOMPARE(form_->Memo1->toPlainText().split(u'\n'),
+  QVERIFY(Memo1());
+  QCOMPARE(Memo1()->toPlainText().split(u'\n'),
            (QStringList{u"    在位时间：626年 - 649年"_qs, QString(),
                         u"    李世民是唐高祖次子。"_qs, u"贞观之治。"_qs}));
-  QCOMPARE(form_->cbbSelectDynasty->lineEdit()->text(), u"唐朝    (618--907)"_qs);
-  QCOMPARE(form_->SpinEdit1->Editor()->text(), u"1"_qs);
+  QCOMPARE(cbbSelectDynasty()->lineEdit()->text(), u"唐朝    (618--907)"_qs);
+  QCOMPARE(SpinEdit1()->Editor()->text(), u"1"_qs);
+}
+
+// What one window's handlers remember is that window's alone: a second window, made while the
+// first has chosen an era and opened a panel, starts from nothing chosen, and leaves the
+// first's choice as it was.
+void MainWindowTest::eachWindowHasItsOwnState() {
+  const int tang = cbbSelectDynasty()->findText(u"唐"_qs, Qt::MatchStartsWith);
+  cbbSelectDynasty()->setCurrentIndex(tang);
+  form_->cbbSelectDynastyChange();
+  cbbSelectAnnals()->setCurrentIndex(1);  // 贞观, 627 to 649
+  form_->cbbSelectAnnalsChange();
+  form_->SpeedButton2Click();
+  form_->Timer1Timer();
+  const auto expectChosen = [](const orrimel::TFormState& state) {
+    QCOMPARE(state.DynastyKey, fx::Gbk(u"唐朝"_qs));
+    QCOMPARE(state.EraStartYear, 627);
+    QCOMPARE(state.EraEndYear, 649);
+    QCOMPARE(state.EraSpan, std::int64_t{22});
+    QCOMPARE(state.PanelMode, orrimel::TPanelMode::kAbout);
+    QCOMPARE(state.LogoPhase, orrimel::TLogoPhase::kPictureB);
+  };
+  expectChosen(form_->State());
+
+  const TForm1 second;
+  const orrimel::TFormState& fresh = second.State();
+  QCOMPARE(fresh.DynastyKey, std::string());
+  QCOMPARE(fresh.EraStartYear, 0);
+  QCOMPARE(fresh.EraEndYear, 0);
+  QCOMPARE(fresh.EraSpan, std::int64_t{0});
+  QCOMPARE(fresh.PanelMode, orrimel::TPanelMode::kNone);
+  QCOMPARE(fresh.LogoPhase, orrimel::TLogoPhase::kStart);
+  QCOMPARE(fresh.WorkDir, form_->State().WorkDir);
+  QCOMPARE(fresh.NianHaoList.size(), kEras.size());
+  QCOMPARE(fresh.DiWangList.size(), kEmperors.size());
+  QCOMPARE(fx::Control<QLabel>(second, "Label14")->text(), QString());
+  expectChosen(form_->State());
 }
 
 // The background is the JPEG decoded by Qt's reader; the buttons show their pictures.
 void MainWindowTest::picturesAreDecoded() {
   QImageReader reader(u":/background.jpg"_qs);
   QCOMPARE(reader.format(), QByteArray("jpeg"));
-  QCOMPARE(form_->imgBG->Picture().size(), QSize(306, 200));
-  QCOMPARE(form_->SpeedButton1->iconSize(), QSize(27, 27));
-  QCOMPARE(form_->SpeedButton2->iconSize(), QSize(27, 27));
-  QCOMPARE(form_->SpeedButton3->iconSize(), QSize(28, 28));
-  QVERIFY(!form_->SpeedButton1->icon().isNull());
+  QCOMPARE(fx::Control<orrimel::TImage>(*form_, "imgBG")->Picture().size(), QSize(306, 200));
+  QCOMPARE(fx::Control<QToolButton>(*form_, "SpeedButton1")->iconSize(), QSize(27, 27));
+  QCOMPARE(fx::Control<QToolButton>(*form_, "SpeedButton2")->iconSize(), QSize(27, 27));
+  QCOMPARE(fx::Control<QToolButton>(*form_, "SpeedButton3")->iconSize(), QSize(28, 28));
+  QVERIFY(!fx::Control<QToolButton>(*form_, "SpeedButton1")->icon().isNull());
 }
 
 void MainWindowTest::looks_data() {
@@ -330,8 +381,8 @@ void MainWindowTest::stackingAndTabOrder() {
   const QStringList focusable = {u"cbbSelectDynasty"_qs, u"SpinEdit1"_qs,   u"cbbSelectAnnals"_qs,
                                  u"StaticText1"_qs,      u"StaticText2"_qs, u"StaticText3"_qs,
                                  u"BitBtn1"_qs};
-  form_->cbbSelectDynasty->setFocus();
-  QTRY_VERIFY(form_->cbbSelectDynasty->hasFocus());
+  cbbSelectDynasty()->setFocus();
+  QTRY_VERIFY(cbbSelectDynasty()->hasFocus());
   QStringList visited;
   for (int i = 0; i < 12 && visited.count(u"cbbSelectDynasty"_qs) < 1; ++i) {
     fx::PressKey(form_.get(), Qt::Key_Tab);
@@ -344,27 +395,27 @@ void MainWindowTest::stackingAndTabOrder() {
 
 void MainWindowTest::typingTangCompletesAndListsItsEras() {
   QVERIFY(fx::ShowActive(form_.get()));
-  QCOMPARE(form_->cbbSelectDynasty->count(), 18);
-  QCOMPARE(form_->cbbSelectDynasty->currentText(), QString());
+  QCOMPARE(cbbSelectDynasty()->count(), 18);
+  QCOMPARE(cbbSelectDynasty()->currentText(), QString());
   TypeDynasty(u"唐"_qs);
-  QCOMPARE(form_->cbbSelectDynasty->currentText(), u"唐朝    (618--907)"_qs);
-  QCOMPARE(form_->cbbSelectDynasty->lineEdit()->selectedText(), u"朝    (618--907)"_qs);
-  QCOMPARE(Items(form_->cbbSelectAnnals), TangItems());
-  QCOMPARE(form_->cbbSelectAnnals->currentIndex(), -1);
-  QCOMPARE(orrimel::DynastyKey, fx::Gbk(u"唐朝"_qs));
+  QCOMPARE(cbbSelectDynasty()->currentText(), u"唐朝    (618--907)"_qs);
+  QCOMPARE(cbbSelectDynasty()->lineEdit()->selectedText(), u"朝    (618--907)"_qs);
+  QCOMPARE(Items(cbbSelectAnnals()), TangItems());
+  QCOMPARE(cbbSelectAnnals()->currentIndex(), -1);
+  QCOMPARE(form_->State().DynastyKey, fx::Gbk(u"唐朝"_qs));
 
   // Erasing the text changes nothing; typing a character that begins no item lists the eras
   // whose dynasty begins with it.
-  form_->cbbSelectDynasty->lineEdit()->selectAll();
+  cbbSelectDynasty()->lineEdit()->selectAll();
   fx::PressKey(form_.get(), Qt::Key_Backspace);
-  QCOMPARE(form_->cbbSelectDynasty->currentText(), QString());
-  QCOMPARE(Items(form_->cbbSelectAnnals), TangItems());
+  QCOMPARE(cbbSelectDynasty()->currentText(), QString());
+  QCOMPARE(Items(cbbSelectAnnals()), TangItems());
   TypeDynasty(u"大"_qs);
-  QCOMPARE(Items(form_->cbbSelectAnnals), QStringList());
-  form_->cbbSelectDynasty->lineEdit()->selectAll();
+  QCOMPARE(Items(cbbSelectAnnals()), QStringList());
+  cbbSelectDynasty()->lineEdit()->selectAll();
   TypeDynasty(u"南"_qs);  // 南北 … completes to the item of the Southern and Northern dynasties
-  QCOMPARE(form_->cbbSelectDynasty->currentText(), u"南北    (420--577)"_qs);
-  QCOMPARE(Items(form_->cbbSelectAnnals), QStringList{u"大统[南北朝西魏]"_qs});
+  QCOMPARE(cbbSelectDynasty()->currentText(), u"南北    (420--577)"_qs);
+  QCOMPARE(Items(cbbSelectAnnals()), QStringList{u"大统[南北朝西魏]"_qs});
 }
 
 void MainWindowTest::choosingAnEra_data() {
@@ -413,33 +464,33 @@ void MainWindowTest::choosingAnEra() {
   QVERIFY(fx::ShowActive(form_.get()));
   TypeDynasty(dynasty);
   // A previous offset is reset to 1 by the choice.
-  form_->SpinEdit1->SetValue(4);
+  SpinEdit1()->SetValue(4);
   PickEra(era);
-  QCOMPARE(form_->labelYearRange->text(), range);
-  QCOMPARE(form_->Label14->text(), year);
-  QCOMPARE(form_->SpinEdit1->Editor()->text(), u"1"_qs);
-  QCOMPARE(form_->StaticText3->text(), emperor.at(0));
-  QCOMPARE(form_->StaticText2->text(), emperor.at(1));
-  QCOMPARE(form_->StaticText1->text(), emperor.at(2));
-  QCOMPARE(form_->Memo1->toPlainText().split(u'\n'), memo);
+  QCOMPARE(labelYearRange()->text(), range);
+  QCOMPARE(Label14()->text(), year);
+  QCOMPARE(SpinEdit1()->Editor()->text(), u"1"_qs);
+  QCOMPARE(StaticText3()->text(), emperor.at(0));
+  QCOMPARE(StaticText2()->text(), emperor.at(1));
+  QCOMPARE(StaticText1()->text(), emperor.at(2));
+  QCOMPARE(Memo1()->toPlainText().split(u'\n'), memo);
   for (int i = 0; i < ups; ++i) {
-    QTest::mouseClick(form_->SpinEdit1->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(SpinEdit1()->UpButton(), Qt::LeftButton);
   }
-  QCOMPARE(form_->Label14->text(), yearAfter);
+  QCOMPARE(Label14()->text(), yearAfter);
   // The offset's maximum is the era's length.
-  form_->SpinEdit1->SetValue(1000);
-  QCOMPARE(form_->Label14->text(), lastYear);
+  SpinEdit1()->SetValue(1000);
+  QCOMPARE(Label14()->text(), lastYear);
 }
 
 void MainWindowTest::equalItemsPickTheirOwnRecords() {
   QVERIFY(fx::ShowActive(form_.get()));
   TypeDynasty(u"唐"_qs);
   PickEra(4);  // the second 重名[唐朝]: 800 to 809
-  QCOMPARE(form_->labelYearRange->text(), u"(1-10)"_qs);
-  QCOMPARE(form_->Label14->text(), u"公元800年"_qs);
+  QCOMPARE(labelYearRange()->text(), u"(1-10)"_qs);
+  QCOMPARE(Label14()->text(), u"公元800年"_qs);
   PickEra(2);  // the first: 700 to 701
-  QCOMPARE(form_->labelYearRange->text(), u"(1-2)"_qs);
-  QCOMPARE(form_->Label14->text(), u"公元700年"_qs);
+  QCOMPARE(labelYearRange()->text(), u"(1-2)"_qs);
+  QCOMPARE(Label14()->text(), u"公元700年"_qs);
 }
 
 // After filling, the biography is paged up twice from its end: a long one does not show its
@@ -448,7 +499,7 @@ void MainWindowTest::biographyIsPagedUpTwice() {
   QVERIFY(fx::ShowActive(form_.get()));
   TypeDynasty(u"唐"_qs);
   PickEra(6);  // 长传: sixty lines
-  QScrollBar* bar = form_->Memo1->verticalScrollBar();
+  QScrollBar* bar = Memo1()->verticalScrollBar();
   QVERIFY(bar->maximum() > 2 * bar->pageStep());
   QCOMPARE(bar->value(), bar->maximum() - 2 * bar->pageStep());
   PickEra(1);  // 贞观: four lines
@@ -468,7 +519,7 @@ void MainWindowTest::eraItemsAreDrawnAsEraNames_data() {
 void MainWindowTest::eraItemsAreDrawnAsEraNames() {
   QFETCH(QString, item);
   QFETCH(QString, drawn);
-  form_->cbbSelectAnnals->SetItems({fx::Gbk(item)});
+  cbbSelectAnnals()->SetItems({fx::Gbk(item)});
 
   QImage canvas(200, 40, QImage::Format_RGB32);
   canvas.fill(Qt::white);
@@ -476,7 +527,7 @@ void MainWindowTest::eraItemsAreDrawnAsEraNames() {
   const QColor paper(0, 0, 128);
   {
     QPainter painter(&canvas);
-    painter.setFont(form_->cbbSelectAnnals->font());
+    painter.setFont(cbbSelectAnnals()->font());
     painter.setPen(Qt::yellow);
     painter.setBrush(paper);
     painter.setBackground(paper);
@@ -501,7 +552,7 @@ void MainWindowTest::eraItemsAreDrawnAsEraNames() {
     QVERIFY(ink.isNull());
     return;
   }
-  const QFontMetrics metrics(form_->cbbSelectAnnals->font());
+  const QFontMetrics metrics(cbbSelectAnnals()->font());
   QVERIFY(ink.left() >= rect.left() + 2);
   QVERIFY(ink.top() >= rect.top() + 1);
   QVERIFY(ink.right() > rect.left() + 2 + metrics.horizontalAdvance(drawn.left(1)));
@@ -523,14 +574,14 @@ void MainWindowTest::badYearShowsTheErrorBoxAndGoesOn() {
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
   // Nothing changed: not the labels, the offset or the display.
-  QCOMPARE(form_->labelYearRange->text(), u"(1-23)"_qs);
-  QCOMPARE(form_->Label14->text(), u"公元627年"_qs);
-  QCOMPARE(form_->StaticText2->text(), u"太宗"_qs);
-  QCOMPARE(orrimel::EraStartYear, 627);
+  QCOMPARE(labelYearRange()->text(), u"(1-23)"_qs);
+  QCOMPARE(Label14()->text(), u"公元627年"_qs);
+  QCOMPARE(StaticText2()->text(), u"太宗"_qs);
+  QCOMPARE(form_->State().EraStartYear, 627);
   // The program goes on.
   PickEra(3);  // 永徽
-  QCOMPARE(form_->labelYearRange->text(), u"(1-6)"_qs);
-  QCOMPARE(form_->Label14->text(), u"公元650年"_qs);
+  QCOMPARE(labelYearRange()->text(), u"(1-6)"_qs);
+  QCOMPARE(Label14()->text(), u"公元650年"_qs);
 }
 
 void MainWindowTest::dragging_data() {
@@ -593,8 +644,8 @@ void MainWindowTest::errorInFormCreateSkipsTheRestAndStillOpens() {
   QCOMPARE(closer.seen().size(), std::size_t{1});
   QCOMPARE(closer.seen().front().icon, QMessageBox::Critical);
   QVERIFY(closer.seen().front().text.endsWith(u'.'));
-  QCOMPARE(form_->height(), 173);                 // the step before it ran
-  QCOMPARE(form_->cbbSelectDynasty->count(), 0);  // the steps after it did not
+  QCOMPARE(form_->height(), 173);            // the step before it ran
+  QCOMPARE(cbbSelectDynasty()->count(), 0);  // the steps after it did not
   QVERIFY(fx::ShowActive(form_.get()));
 }
 
@@ -657,26 +708,25 @@ void MainWindowTest::fullStop() {
 // The window among the tables the build ships: 唐朝, 贞观, its third year.
 void MainWindowTest::bundledTablesAndScreenshot() {
   form_.reset();
-  fx::ResetEraState();
   const QString previous = QDir::currentPath();
   QVERIFY(QDir::setCurrent(QStringLiteral(ORRIMEL_DATA_DIR)));
   form_ = std::make_unique<TForm1>();
   QDir::setCurrent(previous);
   QVERIFY(fx::ShowActive(form_.get()));
   TypeDynasty(u"唐"_qs);
-  const int era = form_->cbbSelectAnnals->findText(u"贞观[唐朝]"_qs);
+  const int era = cbbSelectAnnals()->findText(u"贞观[唐朝]"_qs);
   QVERIFY(era >= 0);
   PickEra(era);
-  QTest::mouseClick(form_->SpinEdit1->UpButton(), Qt::LeftButton);
-  QTest::mouseClick(form_->SpinEdit1->UpButton(), Qt::LeftButton);
-  QCOMPARE(form_->labelYearRange->text(), u"(1-23)"_qs);
-  QCOMPARE(form_->Label14->text(), u"公元629年"_qs);
-  QCOMPARE(form_->StaticText3->text(), u"唐朝"_qs);
-  QCOMPARE(form_->StaticText2->text(), u"太宗"_qs);
-  QCOMPARE(form_->StaticText1->text(), u"李世民"_qs);
-  QVERIFY(form_->Memo1->toPlainText().startsWith(u"    在位时间：626年 - 649年"_qs));
+  QTest::mouseClick(SpinEdit1()->UpButton(), Qt::LeftButton);
+  QTest::mouseClick(SpinEdit1()->UpButton(), Qt::LeftButton);
+  QCOMPARE(labelYearRange()->text(), u"(1-23)"_qs);
+  QCOMPARE(Label14()->text(), u"公元629年"_qs);
+  QCOMPARE(StaticText3()->text(), u"唐朝"_qs);
+  QCOMPARE(StaticText2()->text(), u"太宗"_qs);
+  QCOMPARE(StaticText1()->text(), u"李世民"_qs);
+  QVERIFY(Memo1()->toPlainText().startsWith(u"    在位时间：626年 - 649年"_qs));
 
-  form_->cbbSelectDynasty->lineEdit()->deselect();
+  cbbSelectDynasty()->lineEdit()->deselect();
   form_->repaint();
   QCoreApplication::processEvents();
   const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();

@@ -13,6 +13,7 @@
 #include "window/display_text.h"
 #include "window/dynasty_combo.h"
 #include "window/era_combo.h"
+#include "window/form_fixture.h"
 #include "window/main.h"
 
 namespace panels_test {
@@ -26,12 +27,14 @@ inline std::unique_ptr<orrimel::TForm1> NewForm() {
 
 // Selects a dynasty item and then the first era item whose name is `era`, as the user would.
 inline bool SelectEra(orrimel::TForm1& form, int dynastyIndex, const QString& era) {
-  form.cbbSelectDynasty->setCurrentIndex(dynastyIndex);
+  using orrimel::formtest::Control;
+  Control<orrimel::TDynastyCombo>(form, "cbbSelectDynasty")->setCurrentIndex(dynastyIndex);
   form.cbbSelectDynastyChange();
-  const auto& items = form.cbbSelectAnnals->Items();
+  auto* eras = Control<orrimel::TEraCombo>(form, "cbbSelectAnnals");
+  const auto& items = eras->Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (orrimel::ShowGbk(items[i]).startsWith(era + QLatin1Char('['))) {
-      form.cbbSelectAnnals->setCurrentIndex(static_cast<int>(i));
+      eras->setCurrentIndex(static_cast<int>(i));
       form.cbbSelectAnnalsChange();
       return true;
     }

@@ -18,6 +18,7 @@
 #include "window/logo_transition.h"
 
 using orrimel::TForm1;
+namespace fx = orrimel::formtest;
 
 namespace {
 
@@ -34,8 +35,8 @@ class OpenedUrls : public QObject {
 
 // Which lower panel shows: the window's height and the panel whose area is on the screen.
 QString ShownPanel(const TForm1& form) {
-  const bool about = !form.PanelCopyRight->visibleRegion().isEmpty();
-  const bool intro = !form.PanelPreView->visibleRegion().isEmpty();
+  const bool about = !fx::Control<QFrame>(form, "PanelCopyRight")->visibleRegion().isEmpty();
+  const bool intro = !fx::Control<QFrame>(form, "PanelPreView")->visibleRegion().isEmpty();
   if (about && !intro) return QStringLiteral("about");
   if (intro && !about) return QStringLiteral("intro");
   if (!about && !intro) return QStringLiteral("none");
@@ -104,9 +105,9 @@ class PanelsTest : public QObject {
     QFETCH(bool, timer);
     for (const QString& action : actions) {
       if (action == QStringLiteral("读我")) {
-        QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
       } else if (action == QStringLiteral("帝王简要介绍")) {
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(BitBtn1(), Qt::LeftButton);
       } else {
         auto* control = form_->findChild<QWidget*>(action.mid(4));
         QVERIFY2(control, qPrintable(action));
@@ -116,26 +117,26 @@ class PanelsTest : public QObject {
       }
       QCoreApplication::processEvents();
     }
-    QCOMPARE(int(orrimel::PanelMode), mode);
+    QCOMPARE(int(form_->State().PanelMode), mode);
     QCOMPARE(form_->height(), height);
     QCOMPARE(ShownPanel(*form_), panel);
-    QCOMPARE(form_->Timer1->isActive(), timer);
-    QCOMPARE(form_->Timer1->interval(), 5000);
+    QCOMPARE(Timer1()->isActive(), timer);
+    QCOMPARE(Timer1()->interval(), 5000);
   }
 
   // "读我" while the intro panel shows after the about panel: Timer1 runs on in the period it
   // is in instead of starting a new one.
   void reopeningKeepsTimerPeriod() {
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
+    QTest::mouseClick(BitBtn1(), Qt::LeftButton);
     // Longer than the slack a coarse five-second timer may add, so a new period would show
     // as more time left than before.
     QTest::qWait(600);
-    const int before = form_->Timer1->remainingTime();
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QVERIFY(form_->Timer1->isActive());
-    QVERIFY2(form_->Timer1->remainingTime() <= before,
-             qPrintable(QStringLiteral("%1 > %2").arg(form_->Timer1->remainingTime()).arg(before)));
+    const int before = Timer1()->remainingTime();
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
+    QVERIFY(Timer1()->isActive());
+    QVERIFY2(Timer1()->remainingTime() <= before,
+             qPrintable(QStringLiteral("%1 > %2").arg(Timer1()->remainingTime()).arg(before)));
   }
 
   // "使用说明" opens WorkDir/readme.txt with the desktop only when such a file is there:
@@ -160,9 +161,9 @@ class PanelsTest : public QObject {
     } else if (entry == QStringLiteral("folder")) {
       QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readme.txt")));
     }
-    orrimel::WorkDir = dir.path().toStdString();
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->State().WorkDir = dir.path().toStdString();
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
+    QTest::mouseClick(Button1(), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(opened_.urls.size(), opened ? 1 : 0);
     if (opened) QCOMPARE(opened_.urls.first(), QUrl::fromLocalFile(readme));
@@ -179,18 +180,18 @@ class PanelsTest : public QObject {
     const QString contact = QString::fromLatin1(orrimel::kMakerContactAddress);
     const QList<QUrl> mail =
         contact.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(u"mailto:"_qs + contact)};
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(form_->Label11->text(), contact);
-    const QPoint address = form_->Label11->mapToGlobal(QPoint(20, 8));
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
+    QCOMPARE(Label11()->text(), contact);
+    const QPoint address = Label11()->mapToGlobal(QPoint(20, 8));
     QVERIFY(panels_test::XClick(address, 1));
     QTRY_COMPARE(opened_.urls, mail);
     QTest::qWait(100);
     QCOMPARE(opened_.urls, mail);
-    QCOMPARE(int(orrimel::PanelMode), 1);
+    QCOMPARE(int(form_->State().PanelMode), 1);
     QTest::qWait(600);  // past the double-click interval
     opened_.urls.clear();
     QVERIFY(panels_test::XClick(address, 1, 2));
-    QTRY_COMPARE(int(orrimel::PanelMode), 0);
+    QTRY_COMPARE(int(form_->State().PanelMode), 0);
     QTest::qWait(100);
     QCOMPARE(opened_.urls, mail);
   }
@@ -206,7 +207,7 @@ class PanelsTest : public QObject {
   void onlyLogoDragsWindow() {
     QFETCH(QString, control);
     QFETCH(bool, moves);
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
     auto* pressed = form_->findChild<QWidget*>(control);
     QVERIFY(pressed);
     const QPoint before = form_->pos();
@@ -219,35 +220,48 @@ class PanelsTest : public QObject {
 
   // Texts, colours and hints of the about panel as it shows.
   void aboutPanelLooks() {
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
     const QColor purple(128, 0, 128);
     const QColor paper = QApplication::palette().color(QPalette::ToolTipBase);
-    QCOMPARE(form_->Label8->text(), QStringLiteral(u"名称：Orrimel"));
-    QCOMPARE(form_->Label9->text(), QStringLiteral(u"版本：V0.5.2003.0617"));
-    QCOMPARE(form_->Button1->text(), QStringLiteral(u"使用说明"));
-    QCOMPARE(form_->Label11->toolTip(), QStringLiteral(u"给作者发信"));
-    QCOMPARE(form_->Label11->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(form_->Label11->font().underline());
-    QVERIFY(form_->Label11->width() >=
-            form_->Label11->fontMetrics().horizontalAdvance(form_->Label11->text()));
-    QVERIFY(form_->Label11->geometry().right() < form_->PanelCopyRight->width() - 2);
-    QCOMPARE(form_->Label11->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(form_->Label8->palette().color(QPalette::WindowText), purple);
-    QCOMPARE(form_->Label8->font().pixelSize(), 15);
-    QCOMPARE(form_->PanelCopyRight->toolTip(), QStringLiteral(u"双击以关闭此版本信息框"));
-    QCOMPARE(form_->Memo1->toolTip(), QStringLiteral(u"双击以关闭此版本信息框"));
-    QVERIFY(form_->PanelPreView->toolTip().isEmpty());
+    QCOMPARE(Label8()->text(), QStringLiteral(u"名称：Orrimel"));
+    QCOMPARE(Label9()->text(), QStringLiteral(u"版本：V0.5.2003.0617"));
+    QCOMPARE(Button1()->text(), QStringLiteral(u"使用说明"));
+    QCOMPARE(Label11()->toolTip(), QStringLiteral(u"给作者发信"));
+    QCOMPARE(Label11()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(Label11()->font().underline());
+    QVERIFY(Label11()->width() >= Label11()->fontMetrics().horizontalAdvance(Label11()->text()));
+    QVERIFY(Label11()->geometry().right() < PanelCopyRight()->width() - 2);
+    QCOMPARE(Label11()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Label8()->palette().color(QPalette::WindowText), purple);
+    QCOMPARE(Label8()->font().pixelSize(), 15);
+    QCOMPARE(PanelCopyRight()->toolTip(), QStringLiteral(u"双击以关闭此版本信息框"));
+    QCOMPARE(Memo1()->toolTip(), QStringLiteral(u"双击以关闭此版本信息框"));
+    QVERIFY(PanelPreView()->toolTip().isEmpty());
     // Paper colour just inside the bevels, and where the backdrop of the logo is left out.
-    const QImage panel = form_->PanelCopyRight->grab().toImage();
+    const QImage panel = PanelCopyRight()->grab().toImage();
     QCOMPARE(panel.pixelColor(5, 130), paper);
-    const QPoint logo = form_->imgCP->pos();
-    QCOMPARE(form_->imgCP->size(), QSize(40, 45));
+    const QPoint logo = imgCP()->pos();
+    QCOMPARE(imgCP()->size(), QSize(40, 45));
     QCOMPARE(panel.pixelColor(logo + QPoint(0, 44)), paper);
-    QCOMPARE(panel.pixel(logo + QPoint(20, 22)), form_->Image1->Picture().pixel(20, 22));
-    QVERIFY(form_->Image1->Picture().pixelColor(20, 22) != paper);
+    QCOMPARE(panel.pixel(logo + QPoint(20, 22)), Image1()->Picture().pixel(20, 22));
+    QVERIFY(Image1()->Picture().pixelColor(20, 22) != paper);
   }
 
  private:
+  // The window's controls the tests work, by their names.
+  QFrame* PanelCopyRight() const { return fx::Control<QFrame>(*form_, "PanelCopyRight"); }
+  QFrame* PanelPreView() const { return fx::Control<QFrame>(*form_, "PanelPreView"); }
+  QToolButton* SpeedButton2() const { return fx::Control<QToolButton>(*form_, "SpeedButton2"); }
+  QPushButton* BitBtn1() const { return fx::Control<QPushButton>(*form_, "BitBtn1"); }
+  QTimer* Timer1() const { return fx::Control<QTimer>(*form_, "Timer1"); }
+  QToolButton* Button1() const { return fx::Control<QToolButton>(*form_, "Button1"); }
+  QLabel* Label11() const { return fx::Control<QLabel>(*form_, "Label11"); }
+  QLabel* Label8() const { return fx::Control<QLabel>(*form_, "Label8"); }
+  QLabel* Label9() const { return fx::Control<QLabel>(*form_, "Label9"); }
+  QPlainTextEdit* Memo1() const { return fx::Control<QPlainTextEdit>(*form_, "Memo1"); }
+  orrimel::TLogoImage* imgCP() const { return fx::Control<orrimel::TLogoImage>(*form_, "imgCP"); }
+  orrimel::TImage* Image1() const { return fx::Control<orrimel::TImage>(*form_, "Image1"); }
+
   std::unique_ptr<TForm1> form_;
   OpenedUrls opened_;
 };

@@ -17,6 +17,7 @@
 #include "window/window_style.h"
 
 using orrimel::TForm1;
+using orrimel::formtest::Control;
 
 namespace {
 
@@ -56,9 +57,10 @@ Shown ShowDate(const QString& dynasty, const QString& era, int year) {
   TForm1& form = *shown.form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return {};
-  const int item = form.cbbSelectDynasty->findText(dynasty, Qt::MatchStartsWith);
+  const int item = Control<orrimel::TDynastyCombo>(form, "cbbSelectDynasty")
+                       ->findText(dynasty, Qt::MatchStartsWith);
   if (item < 0 || !panels_test::SelectEra(form, item, era)) return {};
-  form.SpinEdit1->SetValue(year);
+  Control<orrimel::TSpinEdit>(form, "SpinEdit1")->SetValue(year);
   form.SpinEdit1Change();
   form.SpeedButton2Click();
   for (QLabel* label : form.findChildren<QLabel*>()) {
@@ -92,9 +94,9 @@ class SongTextTest : public QObject {
     QFETCH(QString, converted);
     const Shown shown = ShowDate(dynasty, era, year);
     QVERIFY(shown.form);
-    QCOMPARE(shown.form->Label14->text(), converted);
-    QVERIFY(shown.labels.contains(shown.form->Label3));
-    QVERIFY(shown.labels.contains(shown.form->Label8));
+    QCOMPARE(Control<QLabel>(*shown.form, "Label14")->text(), converted);
+    QVERIFY(shown.labels.contains(Control<QLabel>(*shown.form, "Label3")));
+    QVERIFY(shown.labels.contains(Control<QLabel>(*shown.form, "Label8")));
     for (const QLabel* label : shown.labels) {
       for (const QChar c : label->text()) {
         if (c.isSpace()) continue;
@@ -111,7 +113,7 @@ class SongTextTest : public QObject {
   void biographyLinesStayClose() {
     const Shown shown = ShowDate(u"唐朝"_qs, u"贞观"_qs, 3);
     QVERIFY(shown.form);
-    QPlainTextEdit* memo = shown.form->Memo1;
+    QPlainTextEdit* memo = Control<QPlainTextEdit>(*shown.form, "Memo1");
     QVERIFY(memo->document()->blockCount() > 2);
     QTextCursor line(memo->document());
     const int first = memo->cursorRect(line).top();
@@ -162,7 +164,7 @@ class SongTextTest : public QObject {
     QFETCH(QString, converted);
     const Shown shown = ShowDate(dynasty, era, year);
     QVERIFY(shown.form);
-    QCOMPARE(shown.form->Label14->text(), converted);
+    QCOMPARE(Control<QLabel>(*shown.form, "Label14")->text(), converted);
     QVERIFY(shown.labels.size() >= 17);
     for (QLabel* label : shown.labels) {
       const QSize size = label->size();

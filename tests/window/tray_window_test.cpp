@@ -14,6 +14,7 @@
 #include "window/tray_icon.h"
 
 using orrimel::TForm1;
+namespace fx = orrimel::formtest;
 
 namespace {
 
@@ -31,10 +32,10 @@ struct Seen {
 Seen SeenOf(const TForm1& form) {
   return {form.pos(),
           form.height(),
-          int(orrimel::PanelMode),
-          form.cbbSelectAnnals->currentText(),
-          form.Label14->text(),
-          form.StaticText1->text()};
+          int(form.State().PanelMode),
+          fx::Control<orrimel::TEraCombo>(form, "cbbSelectAnnals")->currentText(),
+          fx::Control<QLabel>(form, "Label14")->text(),
+          fx::Control<QLabel>(form, "StaticText1")->text()};
 }
 
 // Ways to bring the hidden window back.
@@ -55,21 +56,21 @@ class TrayWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // Tang, 贞观, the third year; the about panel open; moved away from the centre.
     QVERIFY(panels_test::SelectEra(*form_, 8, QStringLiteral(u"贞观")));
-    form_->SpinEdit1->SetValue(3);
+    SpinEdit1()->SetValue(3);
     form_->SpinEdit1Change();
-    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
     form_->move(200, 150);
     QTRY_COMPARE(form_->pos(), QPoint(200, 150));
     const QRect area = panels_test::NotificationArea();
     QVERIFY(!area.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(area.contains(form_->trayIcon->geometry()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(area.contains(trayIcon()->geometry()), 10000);
   }
   void cleanup() { form_.reset(); }
 
   // The icon sits in the notification area from the window's creation, with its tip.
   void iconIsDockedAtStart() {
-    QVERIFY(form_->trayIcon->shown());
-    const auto* icon = form_->trayIcon->findChild<QSystemTrayIcon*>();
+    QVERIFY(trayIcon()->shown());
+    const auto* icon = trayIcon()->findChild<QSystemTrayIcon*>();
     QVERIFY(icon);
     QCOMPARE(icon->toolTip(), QStringLiteral("Orrimel"));
     QCOMPARE(icon->icon().cacheKey(), form_->windowIcon().cacheKey());
@@ -89,18 +90,18 @@ class TrayWindowTest : public QObject {
     const Seen before = SeenOf(*form_);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    QTest::mouseClick(form_->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton3(), Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     QVERIFY(!form_->isMinimized());
     QTest::qWait(200);
 
-    const QPoint icon = form_->trayIcon->geometry().center();
+    const QPoint icon = trayIcon()->geometry().center();
     if (back == Back::kMenuRestore) {
       QVERIFY(panels_test::XClick(icon, 3));
-      QTRY_VERIFY(form_->PopupMenu1->isVisible());
+      QTRY_VERIFY(trayIcon()->PopupMenu1()->isVisible());
       QVERIFY(!form_->isVisible());  // a right press only pops the menu up
-      const QRect item = form_->PopupMenu1->actionGeometry(form_->N2);
-      QVERIFY(panels_test::XClick(form_->PopupMenu1->mapToGlobal(item.center()), 1));
+      const QRect item = trayIcon()->PopupMenu1()->actionGeometry(trayIcon()->N2());
+      QVERIFY(panels_test::XClick(trayIcon()->PopupMenu1()->mapToGlobal(item.center()), 1));
     } else {
       QVERIFY(panels_test::XClick(icon, 1, back == Back::kDoubleClick ? 2 : 1));
     }
@@ -108,13 +109,13 @@ class TrayWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_COMPARE(SeenOf(*form_), before);
     QCOMPARE(lastClosed.count(), 0);
-    QVERIFY(form_->trayIcon->shown());
+    QVERIFY(trayIcon()->shown());
   }
 
   // "还原" on a window already showing changes nothing.
   void restoreWhileShownChangesNothing() {
     const Seen before = SeenOf(*form_);
-    form_->N2->trigger();
+    trayIcon()->N2()->trigger();
     QCoreApplication::processEvents();
     QVERIFY(form_->isVisible());
     QVERIFY(!form_->isMinimized());
@@ -125,9 +126,9 @@ class TrayWindowTest : public QObject {
   // stays reachable from the taskbar instead of vanishing with no way back.
   void withoutIconMinimisesNormally() {
     form_->RemoveTrayIcon();
-    QTRY_VERIFY(form_->trayIcon->geometry().isEmpty());
-    QVERIFY(!form_->trayIcon->shown());
-    QTest::mouseClick(form_->SpeedButton3, Qt::LeftButton);
+    QTRY_VERIFY(trayIcon()->geometry().isEmpty());
+    QVERIFY(!trayIcon()->shown());
+    QTest::mouseClick(SpeedButton3(), Qt::LeftButton);
     QVERIFY(form_->isMinimized());
     QVERIFY(form_->isVisible());
     form_->N2Click();
@@ -136,6 +137,14 @@ class TrayWindowTest : public QObject {
   }
 
  private:
+  // The window's controls and its icon in the notification area, by their names.
+  orrimel::TSpinEdit* SpinEdit1() const {
+    return fx::Control<orrimel::TSpinEdit>(*form_, "SpinEdit1");
+  }
+  QToolButton* SpeedButton2() const { return fx::Control<QToolButton>(*form_, "SpeedButton2"); }
+  QToolButton* SpeedButton3() const { return fx::Control<QToolButton>(*form_, "SpeedButton3"); }
+  orrimel::TrayIcon* trayIcon() const { return fx::Control<orrimel::TrayIcon>(*form_, "trayIcon"); }
+
   std::unique_ptr<TForm1> form_;
 };
 
