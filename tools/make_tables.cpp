@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "split_tabs.h"
 #include "tables/table_schema.h"
 #include "tables/tag_text_writer.h"
 #include "text/gbk_codec.h"
+#include "text/tab_fields.h"
 
 namespace {
 
@@ -44,8 +44,6 @@ const SourceColumns kDiWangColumns = {{{orrimel::kTagDiWang, 0},
                                        {orrimel::kTagTuiWeiMoNian, 4},
                                        {orrimel::kTagDiWangJianJie, 5}},
                                       6};
-
-using orrimel::tools::SplitTabs;
 
 // A paragraph break is written as the two characters \n in the sources.
 std::string ParagraphsToCrLf(const std::string& text) {
@@ -113,7 +111,7 @@ int main(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const std::string where = std::string(argv[a]) + ":" + std::to_string(number);
-        const auto values = SplitTabs(line);
+        const auto values = orrimel::TabFields<std::string>(line);
         if (values.size() != columns.count)
           throw std::runtime_error(where + ": expected " + std::to_string(columns.count) +
                                    " tab-separated fields, found " + std::to_string(values.size()));

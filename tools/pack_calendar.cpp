@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "calendar/packed_format.h"
-#include "split_tabs.h"
 #include "text/gbk_codec.h"
+#include "text/tab_fields.h"
 
 namespace {
 
@@ -62,8 +62,6 @@ struct Gap {
   throw std::runtime_error(where + ": " + what);
 }
 
-using orrimel::tools::SplitTabs;
-
 std::int32_t Number(const std::string& text, const std::string& where) {
   std::size_t used = 0;
   long value = 0;
@@ -93,7 +91,7 @@ void ReadTsv(const std::string& path, Visit visit) {
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    auto fields = SplitTabs(line);
+    auto fields = orrimel::TabFields<std::string>(line);
     if (number == 1 && fields[0] == "calendar") continue;
     visit(fields, path + ":" + std::to_string(number));
   }

@@ -1,24 +1,15 @@
 #include "calendar/month_day_text.h"
 
+#include <algorithm>
+
 #include "text/ganzhi_name.h"
+#include "text/numerals.h"
 
 namespace orrimel {
 namespace {
 
-constexpr std::u32string_view kStemChars = U"甲乙丙丁戊己庚辛壬癸";
-constexpr std::u32string_view kBranchChars = U"子丑寅卯辰巳午未申酉戌亥";
-constexpr std::u32string_view kDigitChars = U"一二三四五六七八九";
-
-int ChineseDigit(char32_t ch) {
-  const auto at = kDigitChars.find(ch);
-  return at == std::u32string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-int ArabicDigit(char32_t ch) {
-  if (ch >= U'0' && ch <= U'9') return static_cast<int>(ch - U'0');
-  if (ch >= U'０' && ch <= U'９') return static_cast<int>(ch - U'０');
-  return -1;
-}
+// 一 … 九 as months and days write them, else 0: 〇 and 零 stand in no month or day.
+int ChineseDigit(char32_t ch) { return std::max(ChineseDigitValue(ch), 0); }
 
 struct Number {
   int value;
@@ -29,21 +20,19 @@ struct Number {
 // 卅一; or one or two digits.
 std::optional<Number> ReadSmallNumber(std::u32string_view text) {
   if (text.empty()) return std::nullopt;
-  if (ArabicDigit(text[0]) >= 0) {
-    int value = ArabicDigit(text[0]);
+  if (DigitValue(text[0]) >= 0) {
+    int value = DigitValue(text[0]);
     std::size_t length = 1;
-    if (text.size() > 1 && ArabicDigit(text[1]) >= 0)
-      value = value * 10 + ArabicDigit(text[length++]);
+    if (text.size() > 1 && DigitValue(text[1]) >= 0)
+      value = value * 10 + DigitValue(text[length++]);
     if (value == 0) return std::nullopt;
     return Number{value, length};
   }
   int tens = 0;
   std::size_t length = 0;
-  if (text[0] == U'廿' || text[0] == U'卅') {
-    tens = text[0] == U'廿' ? 2 : 3;
-    length = 1;
-  } else if (text[0] == U'十') {
-    tens = 1;
+  // 十, 廿, 卅; no month or day reaches 卌 (40).
+  if (const int whole = TensValue(text[0]); whole > 0 && whole <= 30) {
+    tens = whole / 10;
     length = 1;
   } else if (ChineseDigit(text[0]) && text.size() > 1 && text[1] == U'十') {
     tens = ChineseDigit(text[0]);
@@ -65,10 +54,10 @@ std::optional<std::pair<MonthText, std::size_t>> ReadMonth(std::u32string_view t
     if (text[0] == U'冬') return month(MonthText::kNumbered, 11, 2);
   }
   if (text.size() >= 2 && text[0] == U'建') {
-    const auto branch = kBranchChars.find(text[1]);
-    if (branch == std::u32string_view::npos) return std::nullopt;
+    const auto branch = BranchIndex(text[1]);
+    if (!branch) return std::nullopt;
     const std::size_t length = text.size() > 2 && text[2] == U'月' ? 3 : 2;
-    return month(MonthText::kBranch, static_cast<int>(branch), length);
+    return month(MonthText::kBranch, *branch, length);
   }
   const auto number = ReadSmallNumber(text);
   if (!number || number->value > 12 || number->length >= text.size() ||
@@ -89,10 +78,10 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
   if (text[0] == U'朔') return day(DayText::kFirst, 1, 1);
   if (text[0] == U'晦') return day(DayText::kLast, 0, 1);
   if (text.size() >= 2) {
-    const auto stem = kStemChars.find(text[0]);
-    const auto branch = kBranchChars.find(text[1]);
-    if (stem != std::u32string_view::npos && branch != std::u32string_view::npos) {
-      const auto sign = GanzhiOf(static_cast<int>(stem), static_cast<int>(branch));
+    const auto stem = StemIndex(text[0]);
+    const auto branch = BranchIndex(text[1]);
+    if (stem && branch) {
+      const auto sign = GanzhiOf(*stem, *branch);
       if (!sign) return std::nullopt;
       return day(DayText::kSign, *sign, 2);
     }
@@ -105,18 +94,10 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
   const auto number = ReadSmallNumber(text);
   if (!number) return std::nullopt;
   // Digits are a day only with 日 (5日); a Chinese numeral stands alone (十五, 廿三).
-  const bool digits = ArabicDigit(text[0]) >= 0;
+  const bool digits = DigitValue(text[0]) >= 0;
   if (digits && (number->length >= text.size() || text[number->length] != U'日'))
     return std::nullopt;
   return day(DayText::kNumber, number->value, number->length);
-}
-
-std::string ChineseNumber(int n) {
-  static constexpr const char* kDigits[] = {"",   "一", "二", "三", "四",
-                                            "五", "六", "七", "八", "九"};
-  if (n <= 10) return n == 10 ? "十" : kDigits[n];
-  if (n < 20) return std::string("十") + kDigits[n - 10];
-  return std::string(kDigits[n / 10]) + "十" + kDigits[n % 10];
 }
 
 }  // namespace
@@ -147,8 +128,8 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
 
 bool MayBeInMonthDay(char32_t ch) {
   static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏正腊臘建月日初朔晦十廿卅";
-  return ArabicDigit(ch) >= 0 || ChineseDigit(ch) > 0 || kStemChars.find(ch) != kStemChars.npos ||
-         kBranchChars.find(ch) != kBranchChars.npos || kOthers.find(ch) != kOthers.npos;
+  return DigitValue(ch) >= 0 || ChineseDigit(ch) > 0 || StemIndex(ch) || BranchIndex(ch) ||
+         kOthers.find(ch) != kOthers.npos;
 }
 
 LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,

@@ -17,7 +17,7 @@ std::string TextLine(const DateAnswer& line) {
   std::vector<std::string> notes;
   if (line.day) {
     text += "\t" + WesternDateText(line.day->western) + "\t" +
-            GbkToUtf8(GanzhiName(DayGanzhi(line.day->day.jdn))) + "日";
+            GanzhiName(DayGanzhi(line.day->day.jdn)) + "日";
     if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
   }
   if (line.variantName) notes.push_back("年号作" + r.nameUtf8);
@@ -78,7 +78,7 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
             ",\"date_day\":" + std::to_string(w.day) + ",\"calendar\":" +
             (w.calendar == WesternCalendar::Julian ? "\"julian\"" : "\"gregorian\"") +
             ",\"jdn\":" + std::to_string(d.jdn) +
-            ",\"day_ganzhi\":" + JsonString(GbkToUtf8(GanzhiName(DayGanzhi(d.jdn)))) +
+            ",\"day_ganzhi\":" + JsonString(GanzhiName(DayGanzhi(d.jdn))) +
             ",\"date_text\":" + JsonString(WesternDateText(w)) +
             ",\"projected\":" + (d.month.projected ? "true" : "false");
   }

@@ -72,7 +72,7 @@ Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
       automaton_(automaton),
       encoding_(encoding),
       reader_(encoding),
-      writer_(encoding),
+      writer_(encoding, TraditionalFormsOf),
       wholeDates_(index, days) {}
 
 void Annotator::Feed(std::string_view piece, std::string& out) {

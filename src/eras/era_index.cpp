@@ -8,6 +8,7 @@
 #include "text/gbk_codec.h"
 #include "text/int_conversion.h"
 #include "text/numerals.h"
+#include "text/tab_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -52,24 +53,12 @@ struct Variant {
 
 std::vector<Variant> ParseVariants(std::string_view tsv) {
   std::vector<Variant> variants;
-  while (!tsv.empty()) {
-    const auto end = tsv.find('\n');
-    const std::string line(tsv.substr(0, end));
-    tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
+  for (const std::string_view line : SplitAt(tsv, '\n')) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-      fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
+    auto fields = TabFields<std::string>(line);
     if (fields.size() != 4) continue;
-    Variant v{fields[0], fields[1], std::stoll(fields[2]), {}};
-    std::size_t from = 0;
-    for (std::size_t comma; (comma = fields[3].find(',', from)) != std::string::npos;
-         from = comma + 1)
-      v.forms.push_back(fields[3].substr(from, comma - from));
-    v.forms.push_back(fields[3].substr(from));
-    variants.push_back(std::move(v));
+    variants.push_back({std::move(fields[0]), std::move(fields[1]), std::stoll(fields[2]),
+                        SplitAt<std::string>(fields[3], ',')});
   }
   return variants;
 }

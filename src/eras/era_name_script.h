@@ -6,15 +6,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "tables/records.h"
 
 namespace orrimel {
 
-// The GBK text with each traditional or variant character replaced by the form the era
-// names of the table use; nothing when that changes no character. Texts of characters
-// without other forms (most copied texts) cost no look at the table.
+// Made once when the tables are read: it gathers the characters of every era name then, so
+// that reading a copied text costs one decoding of that text and one encoding of the result.
+class EraNameScript {
+ public:
+  explicit EraNameScript(const std::vector<RNianHao>& list);
+
+  // The GBK text with each traditional or variant character replaced by the form the era
+  // names use; nothing when that changes no character or the text is no valid GBK.
+  std::optional<std::string> Read(std::string_view gbk) const;
+
+ private:
+  std::unordered_set<char32_t> known_;
+};
+
+// The same for a caller that keeps no EraNameScript: the table is looked at only when the
+// text holds a character with other forms, and then gathered anew on every call.
 std::optional<std::string> InEraNameScript(std::string_view gbk, const std::vector<RNianHao>& list);
 
 }  // namespace orrimel

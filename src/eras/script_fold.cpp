@@ -3,6 +3,7 @@
 #include <string>
 
 #include "eras/opencc_dicts.h"
+#include "text/tab_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -17,21 +18,16 @@ struct Entry {
 // Only single-character entries: the fold works character by character.
 std::vector<Entry> ParseDictionary(std::string_view text) {
   std::vector<Entry> entries;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const auto tab = line.find('\t');
-    if (tab == std::string_view::npos) continue;
-    const auto key = DecodeUtf8(line.substr(0, tab));
+  // A character, a tab, and its candidates separated by blanks.
+  for (const std::string_view line : SplitAt(text, '\n')) {
+    const auto fields = TabFields(line);
+    if (fields.size() != 2) continue;
+    const auto key = DecodeUtf8(fields[0]);
     if (!key || key->size() != 1) continue;
     Entry entry{(*key)[0], {}};
-    std::string_view rest = line.substr(tab + 1);
-    while (!rest.empty()) {
-      const auto blank = rest.find(' ');
-      const auto candidate = DecodeUtf8(rest.substr(0, blank));
+    for (const std::string_view field : SplitAt(fields[1], ' ')) {
+      const auto candidate = DecodeUtf8(field);
       if (candidate && candidate->size() == 1) entry.candidates += (*candidate)[0];
-      rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
     }
     if (!entry.candidates.empty()) entries.push_back(std::move(entry));
   }

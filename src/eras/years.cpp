@@ -1,7 +1,6 @@
 #include "eras/years.h"
 
 #include "text/ganzhi_name.h"
-#include "text/gbk_codec.h"
 #include "text/int_conversion.h"
 
 namespace orrimel {
@@ -40,7 +39,7 @@ std::string YearText(std::int64_t year) {
 std::string RangeLabel(std::int64_t span) { return "(1-" + Decimal(span + 1) + ")"; }
 
 std::string GanZhi(std::int64_t year) {
-  return GbkToUtf8(GanzhiName(static_cast<int>(Modulo(ToAstronomical(year) - 4, 60))));
+  return GanzhiName(static_cast<int>(Modulo(ToAstronomical(year) - 4, 60)));
 }
 
 }  // namespace orrimel

@@ -1,26 +1,30 @@
 #include "text/ganzhi_name.h"
 
+#include "text/utf8.h"
+
 namespace orrimel {
 namespace {
 
-std::optional<int> IndexIn(std::string_view characters, std::string_view character) {
-  if (character.size() != 2) return std::nullopt;
-  for (std::size_t i = 0; i + 2 <= characters.size(); i += 2)
-    if (characters.substr(i, 2) == character) return static_cast<int>(i / 2);
-  return std::nullopt;
+std::optional<int> IndexIn(std::u32string_view characters, char32_t ch) {
+  const auto at = characters.find(ch);
+  if (at == std::u32string_view::npos) return std::nullopt;
+  return static_cast<int>(at);
 }
 
 }  // namespace
 
 std::string GanzhiName(int index) {
-  std::string name(kStems.substr(2 * static_cast<std::size_t>(index % 10), 2));
-  return name.append(kBranches.substr(2 * static_cast<std::size_t>(index % 12), 2));
+  std::string name;
+  AppendUtf8(name, kStems[static_cast<std::size_t>(index % 10)]);
+  AppendUtf8(name, kBranches[static_cast<std::size_t>(index % 12)]);
+  return name;
 }
 
 std::optional<int> GanzhiIndex(std::string_view name) {
-  if (name.size() != 4) return std::nullopt;
-  auto stem = IndexIn(kStems, name.substr(0, 2));
-  auto branch = IndexIn(kBranches, name.substr(2, 2));
+  const auto chars = DecodeUtf8(name);
+  if (!chars || chars->size() != 2) return std::nullopt;
+  const auto stem = StemIndex((*chars)[0]);
+  const auto branch = BranchIndex((*chars)[1]);
   if (!stem || !branch) return std::nullopt;
   return GanzhiOf(*stem, *branch);
 }
@@ -34,6 +38,8 @@ std::optional<int> GanzhiOf(int stem, int branch) {
   return std::nullopt;
 }
 
-std::optional<int> BranchIndex(std::string_view character) { return IndexIn(kBranches, character); }
+std::optional<int> StemIndex(char32_t ch) { return IndexIn(kStems, ch); }
+
+std::optional<int> BranchIndex(char32_t ch) { return IndexIn(kBranches, ch); }
 
 }  // namespace orrimel

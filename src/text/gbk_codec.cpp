@@ -1,75 +1,71 @@
 #include "text/gbk_codec.h"
 
-#include <iconv.h>
-
 #include <bit>
-#include <cerrno>
-#include <stdexcept>
+
+#include "text/iconv_converter.h"
 
 namespace orrimel {
 
 namespace {
-// One conversion descriptor per direction and call; iconv_open is cheap next to a
-// window repaint and keeps the codec free of shared state.
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
-  }
-  ~Iconv() { iconv_close(cd_); }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
 
-  // Converts as much as possible; returns false at the first invalid or incomplete
-  // sequence, leaving in/left at it.
-  bool Run(const char*& in, std::size_t& left, std::string& out) {
-    char buffer[1024];
-    while (left > 0) {
-      char* dst = buffer;
-      std::size_t room = sizeof buffer;
-      const std::size_t rc = iconv(cd_, const_cast<char**>(&in), &left, &dst, &room);
-      out.append(buffer, static_cast<std::size_t>(dst - buffer));
-      if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
-    }
-    return true;
-  }
+// Characters in the machine's byte order, so that a std::u32string's bytes are iconv's input
+// and output as they are.
+const char* NativeUtf32() {
+  return std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+}
 
- private:
-  iconv_t cd_;
-};
+// One conversion descriptor per direction and call: iconv_open is cheap next to a window
+// repaint, and it keeps the codec free of shared state. Strict: nothing at the first
+// sequence that has no form in `to`.
+std::optional<std::string> ConvertStrictly(const char* to, const char* from, std::string_view in,
+                                           std::size_t reserve) {
+  IconvConverter converter(to, from);
+  std::string out;
+  out.reserve(reserve);
+  if (!converter.Convert(in, out)) return std::nullopt;
+  return out;
+}
+
+std::string_view BytesOf(std::u16string_view text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
+}
+
+std::string_view BytesOf(std::u32string_view text) {
+  return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char32_t)};
+}
+
 }  // namespace
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
-  Iconv cd("GBK", "UTF-8");
-  const char* in = utf8.data();
-  std::size_t left = utf8.size();
-  std::string out;
-  out.reserve(utf8.size());
-  if (!cd.Run(in, left, out)) return std::nullopt;
-  return out;
+  return ConvertStrictly("GBK", "UTF-8", utf8, utf8.size());
 }
 
 std::optional<std::string> Utf16ToGbk(std::u16string_view utf16) {
-  Iconv cd("GBK", std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
-  const char* in = reinterpret_cast<const char*>(utf16.data());
-  std::size_t left = utf16.size() * sizeof(char16_t);
-  std::string out;
-  out.reserve(utf16.size() * 2);
   // A lone surrogate is an invalid sequence, or an incomplete one at the end: no text.
-  if (!cd.Run(in, left, out)) return std::nullopt;
-  return out;
+  return ConvertStrictly("GBK",
+                         std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE",
+                         BytesOf(utf16), utf16.size() * 2);
+}
+
+std::optional<std::string> Utf32ToGbk(std::u32string_view text) {
+  return ConvertStrictly("GBK", NativeUtf32(), BytesOf(text), text.size() * 2);
+}
+
+std::optional<std::u32string> GbkToUtf32(std::string_view gbk) {
+  const auto bytes = ConvertStrictly(NativeUtf32(), "GBK", gbk, gbk.size() * 2);
+  if (!bytes) return std::nullopt;
+  std::u32string text(bytes->size() / sizeof(char32_t), U'\0');
+  bytes->copy(reinterpret_cast<char*>(text.data()), bytes->size());
+  return text;
 }
 
 std::string GbkToUtf8(std::string_view gbk) {
-  Iconv cd("UTF-8", "GBK");
-  const char* in = gbk.data();
-  std::size_t left = gbk.size();
+  IconvConverter converter("UTF-8", "GBK");
   std::string out;
   out.reserve(gbk.size() * 3 / 2);
-  while (!cd.Run(in, left, out)) {
+  while (!converter.Convert(gbk, out)) {
     out.append("\xef\xbf\xbd");  // U+FFFD for the byte that starts no character
-    ++in;
-    --left;
+    gbk.remove_prefix(1);
   }
   return out;
 }

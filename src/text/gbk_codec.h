@@ -15,6 +15,12 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 // when some character has no GBK form or a surrogate stands alone.
 std::optional<std::string> Utf16ToGbk(std::u16string_view utf16);
 
+// Strict both ways, for code that compares characters: the GBK form of a text of characters
+// (nothing when some character has none), and the characters of a GBK text (nothing when
+// some sequence is invalid or cut off).
+std::optional<std::string> Utf32ToGbk(std::u32string_view text);
+std::optional<std::u32string> GbkToUtf32(std::string_view gbk);
+
 // For display: every invalid or truncated GBK sequence becomes U+FFFD, one per byte that
 // cannot start a character; never fails.
 std::string GbkToUtf8(std::string_view gbk);

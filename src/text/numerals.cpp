@@ -8,26 +8,8 @@ namespace {
 
 constexpr std::u32string_view kChineseDigits = U"〇一二三四五六七八九";
 
-// 一 … 九, and 〇, 零 and 两 as sources also write them; -1 for anything else.
-int ChineseDigit(char32_t ch) {
-  if (ch == U'零') return 0;
-  if (ch == U'两') return 2;
-  const auto at = kChineseDigits.find(ch);
-  return at == std::u32string_view::npos ? -1 : static_cast<int>(at);
-}
-
-int TensChar(char32_t ch) {
-  switch (ch) {
-    case U'廿':
-      return 20;
-    case U'卅':
-      return 30;
-    case U'卌':
-      return 40;
-    default:
-      return -1;
-  }
-}
+// Year numerals also write 2 as 两 (两年).
+int YearDigit(char32_t ch) { return ch == U'两' ? 2 : ChineseDigitValue(ch); }
 
 std::optional<NumeralRead> ReadDigits(std::u32string_view text) {
   int value = 0;
@@ -38,10 +20,10 @@ std::optional<NumeralRead> ReadDigits(std::u32string_view text) {
   return NumeralRead{value, length};
 }
 
-// [d]百 [零] ([d]十 | 廿 | 卅 | 卌) [d], each part optional, at least one present.
+// [d]百 [零] ([d]十 | 十 | 廿 | 卅 | 卌) [d], each part optional, at least one present.
 std::optional<NumeralRead> ReadChinese(std::u32string_view text) {
   std::size_t at = 0;
-  const auto digitAt = [&](std::size_t i) { return i < text.size() ? ChineseDigit(text[i]) : -1; };
+  const auto digitAt = [&](std::size_t i) { return i < text.size() ? YearDigit(text[i]) : -1; };
   const auto is = [&](std::size_t i, char32_t ch) { return i < text.size() && text[i] == ch; };
   int value = 0;
   bool hundreds = false;
@@ -51,12 +33,10 @@ std::optional<NumeralRead> ReadChinese(std::u32string_view text) {
     value += 100, at += 1, hundreds = true;
   }
   if (hundreds && (is(at, U'零') || is(at, U'〇'))) ++at;
-  if (at < text.size() && TensChar(text[at]) > 0) {
-    value += TensChar(text[at]), at += 1;
+  if (at < text.size() && TensValue(text[at]) > 0) {
+    value += TensValue(text[at]), at += 1;
   } else if (digitAt(at) > 0 && is(at + 1, U'十')) {
     value += 10 * digitAt(at), at += 2;
-  } else if (is(at, U'十')) {
-    value += 10, at += 1;
   }
   if (digitAt(at) > 0) value += digitAt(at), at += 1;
   if (value == 0) return std::nullopt;
@@ -71,9 +51,30 @@ int DigitValue(char32_t ch) {
   return -1;
 }
 
+int ChineseDigitValue(char32_t ch) {
+  if (ch == U'零') return 0;
+  const auto at = kChineseDigits.find(ch);
+  return at == std::u32string_view::npos ? -1 : static_cast<int>(at);
+}
+
+int TensValue(char32_t ch) {
+  switch (ch) {
+    case U'十':
+      return 10;
+    case U'廿':
+      return 20;
+    case U'卅':
+      return 30;
+    case U'卌':
+      return 40;
+    default:
+      return -1;
+  }
+}
+
 bool IsNumeralChar(char32_t ch) {
-  return DigitValue(ch) >= 0 || ChineseDigit(ch) >= 0 || TensChar(ch) > 0 || ch == U'十' ||
-         ch == U'百' || ch == U'元';
+  return DigitValue(ch) >= 0 || YearDigit(ch) >= 0 || TensValue(ch) > 0 || ch == U'百' ||
+         ch == U'元';
 }
 
 std::optional<NumeralRead> ReadYearNumeral(std::u32string_view text) {
@@ -83,22 +84,25 @@ std::optional<NumeralRead> ReadYearNumeral(std::u32string_view text) {
   return ReadChinese(text);
 }
 
-std::string ChineseYearNumeral(int n) {
-  if (n == 1) return "元";
+std::string ChineseNumber(int n) {
+  if (n <= 0) return {};
+  if (n >= 1000) return std::to_string(n);
   std::u32string text;
   const int hundreds = n / 100, tens = n / 10 % 10, units = n % 10;
   if (hundreds > 0) {
-    if (hundreds >= 10) return std::to_string(n);
     text += kChineseDigits[hundreds];
     text += U'百';
     if (tens == 0 && units != 0) text += U'零';
   }
   if (tens > 0) {
+    // 十, 十一 alone; 一十 after the hundreds (一百一十).
     if (tens > 1 || hundreds > 0) text += kChineseDigits[tens];
     text += U'十';
   }
   if (units > 0) text += kChineseDigits[units];
   return EncodeUtf8(text);
 }
+
+std::string ChineseYearNumeral(int n) { return n == 1 ? "元" : ChineseNumber(n); }
 
 }  // namespace orrimel

@@ -1,5 +1,6 @@
-// Year numerals as sources write them after an era name: 元 for the first year, Chinese
-// numerals (三, 十二, 廿, 卅, 六十一, 一百零五), Arabic digits (3) and full-width digits (３).
+// Numerals: the value of every digit sources write (ASCII, full width, Chinese), year
+// numerals as sources write them after an era name (元 for the first year, 三, 十二, 廿, 卅,
+// 六十一, 一百零五, 3, ３), and the Chinese numbers the answers write for years, months and days.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +28,17 @@ inline bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }
 // The digits 0-9 in ASCII or full width, else -1.
 int DigitValue(char32_t ch);
 
-// How a chronology writes year n of an era, UTF-8: 元 for 1, then 二, 十, 十一, 二十一,
-// 一百零五.
+// The Chinese digits 〇 (or 零) and 一 … 九, else -1.
+int ChineseDigitValue(char32_t ch);
+
+// The characters that write whole tens: 十 10, 廿 20, 卅 30, 卌 40; else -1.
+int TensValue(char32_t ch);
+
+// A number written in Chinese, UTF-8: 一, 十, 十一, 二十, 二十一, 一百零五, 一百一十. Nothing for
+// 0 and below; from 1000 on, Arabic digits.
+std::string ChineseNumber(int n);
+
+// How a chronology writes year n of an era, UTF-8: 元 for 1, then as ChineseNumber.
 std::string ChineseYearNumeral(int n);
 
 }  // namespace orrimel

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
-
-#include "eras/script_fold.h"
 
 namespace orrimel {
 
@@ -26,13 +23,6 @@ const char* IconvName(TextEncoding encoding) {
   return "UTF-8";
 }
 
-iconv_t Open(const char* to, const char* from) {
-  const iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-  return cd;
-}
-
 }  // namespace
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name) {
@@ -48,26 +38,18 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name) {
 
 CharReader::CharReader(TextEncoding encoding) : encoding_(encoding) {
   if (encoding_ == TextEncoding::kUtf8) return;
-  cd_ = Open("UTF-32LE", IconvName(encoding_));
+  toUtf32_.emplace("UTF-32LE", IconvName(encoding_));
   twoByte_.resize(0x100);
 }
 
-CharReader::~CharReader() {
-  if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
-}
-
 char32_t CharReader::Convert(std::string_view sequence) {
-  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(sequence.data());
-  std::size_t inLeft = sequence.size();
-  unsigned char out[8];
-  char* outPtr = reinterpret_cast<char*>(out);
-  std::size_t outLeft = sizeof out;
-  if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
-      outLeft != 4)
-    return 0;
-  return static_cast<char32_t>(out[0]) | static_cast<char32_t>(out[1]) << 8 |
-         static_cast<char32_t>(out[2]) << 16 | static_cast<char32_t>(out[3]) << 24;
+  toUtf32_->Reset();
+  std::string out;
+  if (!toUtf32_->Convert(sequence, out) || !sequence.empty() || out.size() != 4) return 0;
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(out[i]));
+  };
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
 Utf8Step CharReader::ReadMultiByte(std::string_view bytes) {
@@ -102,27 +84,21 @@ Utf8Step CharReader::ReadMultiByte(std::string_view bytes) {
   return {Utf8Step::kChar, cached, 2};
 }
 
-TextWriter::TextWriter(TextEncoding encoding) : encoding_(encoding) {
-  if (encoding_ != TextEncoding::kUtf8) cd_ = Open(IconvName(encoding_), "UTF-32LE");
-}
-
-TextWriter::~TextWriter() {
-  if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+TextWriter::TextWriter(TextEncoding encoding, OtherForms otherForms)
+    : encoding_(encoding), otherForms_(otherForms) {
+  if (encoding_ != TextEncoding::kUtf8) fromUtf32_.emplace(IconvName(encoding_), "UTF-32LE");
 }
 
 bool TextWriter::AppendChar(std::string& out, char32_t ch) {
-  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-  unsigned char in[4] = {static_cast<unsigned char>(ch), static_cast<unsigned char>(ch >> 8),
-                         static_cast<unsigned char>(ch >> 16),
-                         static_cast<unsigned char>(ch >> 24)};
-  char* inPtr = reinterpret_cast<char*>(in);
-  std::size_t inLeft = sizeof in;
-  char buffer[8];
-  char* outPtr = buffer;
-  std::size_t outLeft = sizeof buffer;
-  if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return false;
-  out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-  return true;
+  fromUtf32_->Reset();
+  const char in[4] = {static_cast<char>(ch), static_cast<char>(ch >> 8),
+                      static_cast<char>(ch >> 16), static_cast<char>(ch >> 24)};
+  std::string_view rest(in, sizeof in);
+  // A character the encoding lacks leaves nothing behind: the caller tries another form.
+  const std::size_t before = out.size();
+  if (fromUtf32_->Convert(rest, out)) return true;
+  out.resize(before);
+  return false;
 }
 
 void TextWriter::Append(std::string& out, std::string_view utf8) {
@@ -133,8 +109,8 @@ void TextWriter::Append(std::string& out, std::string_view utf8) {
   for (char32_t ch : DecodeUtf8(utf8).value_or(U"?")) {
     if (AppendChar(out, ch)) continue;
     bool written = false;
-    for (char32_t traditional : TraditionalFormsOf(ch))
-      if ((written = AppendChar(out, traditional))) break;
+    for (char32_t other : otherForms_(ch))
+      if ((written = AppendChar(out, other))) break;
     if (!written) out += '?';
   }
 }

@@ -3,8 +3,6 @@
 // copied unchanged, invalid ones included.
 #pragma once
 
-#include <iconv.h>
-
 #include <array>
 #include <memory>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/iconv_converter.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -26,7 +25,6 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name);
 class CharReader {
  public:
   explicit CharReader(TextEncoding encoding);
-  ~CharReader();
   CharReader(const CharReader&) = delete;
   CharReader& operator=(const CharReader&) = delete;
 
@@ -42,18 +40,19 @@ class CharReader {
   char32_t Convert(std::string_view sequence);
 
   TextEncoding encoding_;
-  iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+  std::optional<IconvConverter> toUtf32_;  // none for UTF-8
   // Two-byte sequences already converted, a row of trail bytes per lead byte made when first
   // needed: 0 not yet, kRejected, else the character.
   std::vector<std::unique_ptr<std::array<char32_t, 256>>> twoByte_;
 };
 
-// Writes UTF-8 text in one encoding. A character the encoding lacks is written in a
-// traditional form it has (Big5 has no 东 but has 東), else as "?".
+// Writes UTF-8 text in one encoding. A character the encoding lacks is written in the first
+// of its other forms that the encoding has (Big5 has no 东 but has 東), else as "?". The
+// forms come from the caller, who knows the script conversion: text sits below it.
 class TextWriter {
  public:
-  explicit TextWriter(TextEncoding encoding);
-  ~TextWriter();
+  using OtherForms = std::vector<char32_t> (*)(char32_t);
+  TextWriter(TextEncoding encoding, OtherForms otherForms);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -62,7 +61,8 @@ class TextWriter {
  private:
   bool AppendChar(std::string& out, char32_t ch);
   TextEncoding encoding_;
-  iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+  OtherForms otherForms_;
+  std::optional<IconvConverter> fromUtf32_;  // none for UTF-8
 };
 
 }  // namespace orrimel

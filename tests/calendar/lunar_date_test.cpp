@@ -68,12 +68,12 @@ TEST(LunarDate, KnownDatesGiveTheirWesternDateAndSign) {
     LunarDate date{year, k.month, k.leap, k.day};
     if (k.day == 0) {
       const LunarMonth month = FindMonth(ShippedCalendar(), calendar, date);
-      date.day = DayWithGanzhi(month, *GanzhiIndex(G(k.sign)));
+      date.day = DayWithGanzhi(month, *GanzhiIndex(k.sign));
     }
     const LunarDay day = DayOfLunar(ShippedCalendar(), calendar, date);
     EXPECT_EQ(WesternFromJdn(day.jdn, WesternReckoning::Reform), k.western) << what;
     if (k.sign) {
-      EXPECT_EQ(GanzhiName(DayGanzhi(day.jdn)), G(k.sign)) << what;
+      EXPECT_EQ(GanzhiName(DayGanzhi(day.jdn)), k.sign) << what;
     }
     EXPECT_FALSE(day.month.projected) << what;
   }
@@ -182,15 +182,14 @@ TEST(LunarDate, TangJianziToJiansiMonthsAreFoundByTheirBranch) {
   const std::size_t tang = CalendarOfEra("唐朝", "宝应", 762, 762);
   struct Case {
     int year;
-    const char* branch;
+    char32_t branch;
     int code;
   };
-  for (const Case& c : {Case{761, "子", 11}, Case{761, "丑", 12}, Case{762, "寅", 1},
-                        Case{762, "卯", 2}, Case{762, "辰", 3}, Case{762, "巳", 4}}) {
-    const auto months =
-        MonthsWithBranch(table.MonthsOfYear(tang, c.year), *BranchIndex(G(c.branch)));
-    ASSERT_EQ(months.size(), 1u) << c.branch;
-    EXPECT_EQ(months[0].code, c.code) << c.branch;
+  for (const Case& c : {Case{761, U'子', 11}, Case{761, U'丑', 12}, Case{762, U'寅', 1},
+                        Case{762, U'卯', 2}, Case{762, U'辰', 3}, Case{762, U'巳', 4}}) {
+    const auto months = MonthsWithBranch(table.MonthsOfYear(tang, c.year), *BranchIndex(c.branch));
+    ASSERT_EQ(months.size(), 1u) << c.year << " " << c.code;
+    EXPECT_EQ(months[0].code, c.code) << c.year;
   }
   // The six months run on without a break from 761's 十月.
   const LunarMonth october = FindMonth(table, tang, {761, 10});

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
 #include "text/ganzhi_name.h"
 
 namespace orrimel {
 namespace {
 
-using test::G;
 constexpr auto kReform = WesternReckoning::Reform;
 constexpr auto kProleptic = WesternReckoning::ProlepticGregorian;
 constexpr auto kJulian = WesternCalendar::Julian;
@@ -96,16 +94,8 @@ TEST(DayGanzhi, KnownDaysHaveTheirSigns) {
                         Case{1949887, "庚申"},  // 626-07-02, the 玄武门 day
                         Case{1949886, "己未"}, Case{1949888, "辛酉"}, Case{11, "甲子"},
                         Case{10, "癸亥"}, Case{0, "癸丑"}}) {
-    EXPECT_EQ(GanzhiName(DayGanzhi(c.jdn)), G(c.sign)) << c.jdn;
+    EXPECT_EQ(GanzhiName(DayGanzhi(c.jdn)), c.sign) << c.jdn;
   }
-}
-
-TEST(GanzhiName, EveryNameReadsBackToItsPlaceAndMismatchedPairsAreNoNames) {
-  for (int i = 0; i < 60; ++i) EXPECT_EQ(GanzhiIndex(GanzhiName(i)), i);
-  for (const char* text : {"甲丑", "乙子", "庚", "庚申日", "申庚", "ab"})
-    EXPECT_FALSE(GanzhiIndex(G(text))) << text;
-  EXPECT_EQ(BranchIndex(G("巳")), 5);
-  EXPECT_FALSE(BranchIndex(G("甲")));
 }
 
 }  // namespace

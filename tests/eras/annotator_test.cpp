@@ -10,6 +10,7 @@
 #include "eras/era_dates_support.h"
 #include "reference/literal_annotator.h"
 #include "text/gbk_codec.h"
+#include "text/iconv_converter.h"
 
 namespace orrimel {
 namespace {
@@ -236,14 +237,10 @@ TEST(Annotation, ReadsAndWritesGbkAndBig5) {
   EXPECT_EQ(GbkToUtf8(Annotate(gbk, {}, TextEncoding::kGb18030)), expected);
 
   // Big5 has no 东 or 汉: several candidates are written with their traditional forms.
-  iconv_t toBig5 = iconv_open("BIG5", "UTF-8");
-  const auto big5 = [&](const std::string& utf8) {
-    std::string out(utf8.size() * 2, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size(), outLeft = out.size();
-    char* to = out.data();
-    EXPECT_NE(iconv(toBig5, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
-    out.resize(out.size() - outLeft);
+  IconvConverter toBig5("BIG5", "UTF-8");
+  const auto big5 = [&](std::string_view utf8) {
+    std::string out;
+    EXPECT_TRUE(toBig5.Convert(utf8, out));
     return out;
   };
   std::uint64_t invalid = 0;
@@ -253,7 +250,6 @@ TEST(Annotation, ReadsAndWritesGbkAndBig5) {
   EXPECT_EQ(annotated.substr(0, big5("開元廿年（公元732年）").size()),
             big5("開元廿年（公元732年）"));
   EXPECT_NE(annotated.find(big5("（西漢公元前140年；東晉公元343年")), std::string::npos);
-  iconv_close(toBig5);
 }
 
 }  // namespace

@@ -74,22 +74,32 @@ TEST(EraNameScript, ACopiedTextReadsInTheScriptOfTheEraNames) {
   const std::vector<RNianHao> eras = {test::Era("贞观", "唐朝", "627", "649"),
                                       test::Era("开元", "唐朝", "713", "741"),
                                       test::Era("乾元", "唐朝", "758", "760")};
+  const EraNameScript script(eras);
   struct Case {
-    const char* copied;
-    const char* read;  // nullptr: nothing to change
+    std::string copied;  // GBK
+    const char* read;    // nullptr: nothing to change
   } const cases[] = {
-      {"貞觀", "贞观"},  {"開元", "开元"}, {"乾元", nullptr},
-      {"贞观", nullptr}, {"abc", nullptr}, {"貞觀三年", "贞观三年"},
+      {test::G("貞觀"), "贞观"},
+      {test::G("開元"), "开元"},
+      {test::G("乾元"), nullptr},
+      {test::G("贞观"), nullptr},
+      {"abc", nullptr},
+      {test::G("貞觀三年"), "贞观三年"},
+      // A byte that starts no GBK character: the text is left to the lookup as it is.
+      {test::G("貞觀") + "\xff", nullptr},
   };
   for (const Case& c : cases) {
-    const auto read = InEraNameScript(test::G(c.copied), eras);
-    if (!c.read) {
-      EXPECT_FALSE(read) << c.copied;
-    } else {
-      ASSERT_TRUE(read) << c.copied;
-      EXPECT_EQ(*read, test::G(c.read)) << c.copied;
+    for (const auto& read : {script.Read(c.copied), InEraNameScript(c.copied, eras)}) {
+      if (!c.read) {
+        EXPECT_FALSE(read) << c.copied;
+      } else {
+        ASSERT_TRUE(read) << c.copied;
+        EXPECT_EQ(*read, test::G(c.read)) << c.copied;
+      }
     }
   }
+  // With no era names there is no script to read a copied text in.
+  EXPECT_FALSE(EraNameScript({}).Read(test::G("貞觀")));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ TEST(GbkCodec, RoundTripsChineseText) {
   ASSERT_TRUE(gbk);
   EXPECT_EQ(*gbk, "\xd5\xea\xb9\xdb (627)");
   EXPECT_EQ(GbkToUtf8(*gbk), "贞观 (627)");
+  EXPECT_EQ(GbkToUtf32(*gbk), U"贞观 (627)");
+  EXPECT_EQ(Utf32ToGbk(U"贞观 (627)"), *gbk);
 }
 
 TEST(GbkCodec, InputWithoutAGbkFormIsRefused) {
@@ -17,6 +19,14 @@ TEST(GbkCodec, InputWithoutAGbkFormIsRefused) {
   EXPECT_FALSE(Utf8ToGbk("emoji 😀"));
   EXPECT_FALSE(Utf8ToGbk("\xff\xfe"));  // not UTF-8 at all
   EXPECT_EQ(Utf8ToGbk(""), std::string());
+  EXPECT_FALSE(Utf32ToGbk(U"神䴥"));
+  EXPECT_EQ(Utf32ToGbk(U""), std::string());
+}
+
+TEST(GbkCodec, CharactersAreReadOnlyFromWholeValidGbk) {
+  EXPECT_FALSE(GbkToUtf32("\xd5\xea\xd5"));  // truncated last character
+  EXPECT_FALSE(GbkToUtf32("a\xff"));
+  EXPECT_EQ(GbkToUtf32(""), std::u32string());
 }
 
 TEST(GbkCodec, BrokenGbkDisplaysWithReplacementCharacters) {

@@ -67,5 +67,29 @@ TEST(YearNumerals, EveryWrittenYearReadsBack) {
   }
 }
 
+TEST(ChineseNumbers, WrittenAsMonthsDaysAndYearsNeedThem) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "一"},           {2, "二"},      {10, "十"},    {11, "十一"},      {20, "二十"},
+      {30, "三十"},        {99, "九十九"}, {100, "一百"}, {105, "一百零五"}, {110, "一百一十"},
+      {999, "九百九十九"}, {1000, "1000"}, {0, ""},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(ChineseNumber(n), text) << n;
+}
+
+TEST(ChineseNumbers, DigitAndTensCharactersHaveTheirValues) {
+  const std::u32string_view digits = U"〇一二三四五六七八九";
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    EXPECT_EQ(ChineseDigitValue(digits[i]), static_cast<int>(i));
+  EXPECT_EQ(ChineseDigitValue(U'零'), 0);
+  EXPECT_EQ(ChineseDigitValue(U'十'), -1);
+  EXPECT_EQ(ChineseDigitValue(U'3'), -1);
+  EXPECT_EQ(DigitValue(U'3'), 3);
+  EXPECT_EQ(DigitValue(U'９'), 9);
+  EXPECT_EQ(DigitValue(U'三'), -1);
+  const std::pair<char32_t, int> tens[] = {{U'十', 10}, {U'廿', 20}, {U'卅', 30},
+                                           {U'卌', 40}, {U'百', -1}, {U'二', -1}};
+  for (const auto& [ch, value] : tens) EXPECT_EQ(TensValue(ch), value);
+}
+
 }  // namespace
 }  // namespace orrimel
