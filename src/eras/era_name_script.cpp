@@ -41,11 +41,4 @@ std::optional<std::string> EraNameScript::Read(std::string_view gbk) const {
   return Rescript(std::move(*text), known_);
 }
 
-std::optional<std::string> InEraNameScript(std::string_view gbk,
-                                           const std::vector<RNianHao>& list) {
-  auto text = GbkToUtf32(gbk);
-  if (!text || std::none_of(text->begin(), text->end(), HasOtherForms)) return std::nullopt;
-  return Rescript(std::move(*text), EraNameCharacters(list));
-}
-
 }  // namespace orrimel

@@ -27,8 +27,4 @@ class EraNameScript {
   std::unordered_set<char32_t> known_;
 };
 
-// The same for a caller that keeps no EraNameScript: the table is looked at only when the
-// text holds a character with other forms, and then gathered anew on every call.
-std::optional<std::string> InEraNameScript(std::string_view gbk, const std::vector<RNianHao>& list);
-
 }  // namespace orrimel

@@ -235,6 +235,7 @@ void TForm1::FormCreate() {
                                : LoadTables(state_.WorkDir);
   state_.DiWangList = std::move(tables.DiWangList);
   state_.NianHaoList = std::move(tables.NianHaoList);
+  eraNameScript_.reset();
   // The icon joins the notification area once the window is first on screen (showEvent).
 }
 

@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "eras/era_name_script.h"
 #include "platform/clipboard_viewer_chain.h"
 #include "tables/reference_tables.h"
 #include "window/form_geometry.h"
@@ -100,6 +102,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<TLowerPanels> lowerPanels_;
   std::unique_ptr<TTrayPart> tray_;
   std::unique_ptr<ClipboardViewer> clipboardViewer_;  // holds FNextViewer
+  // The copied text read in the era names' script; made from NianHaoList when first needed.
+  std::optional<EraNameScript> eraNameScript_;
   // The tables of the start directory, read on a thread of their own while the controls are
   // built; FormCreate takes them where it would otherwise read them.
   std::string startDir_;

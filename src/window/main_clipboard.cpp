@@ -54,7 +54,9 @@ void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   // A text that names no era is read once more in the era names' script, so that 貞觀
   // answers as 贞观; a text that names an era as it is stays as it is.
   if (steps.empty()) {
-    if (const std::optional<std::string> read = InEraNameScript(*copied, state_.NianHaoList)) {
+    // The era names' characters are gathered at the first such text, not while starting.
+    if (!eraNameScript_) eraNameScript_.emplace(state_.NianHaoList);
+    if (const std::optional<std::string> read = eraNameScript_->Read(*copied)) {
       steps = ClipboardLookup(*read, state_.NianHaoList, converter_->DynastyItems(),
                               converter_->EraItems());
     }

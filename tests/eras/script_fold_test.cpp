@@ -89,13 +89,12 @@ TEST(EraNameScript, ACopiedTextReadsInTheScriptOfTheEraNames) {
       {test::G("貞觀") + "\xff", nullptr},
   };
   for (const Case& c : cases) {
-    for (const auto& read : {script.Read(c.copied), InEraNameScript(c.copied, eras)}) {
-      if (!c.read) {
-        EXPECT_FALSE(read) << c.copied;
-      } else {
-        ASSERT_TRUE(read) << c.copied;
-        EXPECT_EQ(*read, test::G(c.read)) << c.copied;
-      }
+    const std::optional<std::string> read = script.Read(c.copied);
+    if (!c.read) {
+      EXPECT_FALSE(read) << c.copied;
+    } else {
+      ASSERT_TRUE(read) << c.copied;
+      EXPECT_EQ(*read, test::G(c.read)) << c.copied;
     }
   }
   // With no era names there is no script to read a copied text in.
