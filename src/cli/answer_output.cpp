@@ -21,6 +21,9 @@ std::string TextLine(const DateAnswer& line) {
     if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
   }
   if (line.variantName) notes.push_back("年号作" + r.nameUtf8);
+  // A year written with both a count and a sign that disagree reads both ways.
+  if (line.answer.signDisagrees) notes.push_back("按年数，与所书岁次不合");
+  if (line.answer.fromSign && line.countWritten) notes.push_back("按所书岁次，与年数不合");
   if (line.bareName || !line.answer.withinSpan) {
     const std::string span =
         YearText(r.first) + "—" + YearText(r.last) + "，共" + std::to_string(r.Length()) + "年";
@@ -57,7 +60,9 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
       ",\"year_in_era\":" + std::to_string(line.answer.yearInEra) +
       ",\"year\":" + std::to_string(line.answer.year) +
       ",\"year_text\":" + JsonString(line.yearText) + ",\"ganzhi\":" + JsonString(line.ganzhi) +
-      ",\"within_span\":" + (line.answer.withinSpan ? "true" : "false") + ",\"emperor\":";
+      ",\"within_span\":" + (line.answer.withinSpan ? "true" : "false") +
+      (line.answer.fromSign ? ",\"year_from_sign\":true" : "") +
+      (line.answer.signDisagrees ? ",\"sign_disagrees\":true" : "") + ",\"emperor\":";
   if (line.ruler) {
     json += "{\"title\":" + JsonString(line.ruler->title) +
             ",\"name\":" + JsonString(line.ruler->name) + "}";

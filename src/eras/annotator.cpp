@@ -12,7 +12,7 @@ namespace orrimel {
 
 std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
                                      int contextGroup, const EraIndex& index) {
-  std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n, std::nullopt}, index);
+  std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false}, index);
   std::vector<EraAnswer> chosen;
   for (const EraAnswer& a : all)
     if (a.withinSpan) chosen.push_back(a);

@@ -4,8 +4,8 @@
 
 #include "calendar/month_day_text.h"
 #include "eras/table_location.h"
-#include "tables/table_loader.h"
 #include "eras/years.h"
+#include "tables/table_loader.h"
 #include "text/gbk_codec.h"
 #include "text/numerals.h"
 #include "text/utf8.h"
@@ -196,7 +196,8 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
     }
     if (parsed.kind == ParsedQuery::kEraDate) {
       reading.written = EncodeUtf8(parsed.date.written);
-      reading.bareName = !parsed.date.yearInEra;
+      reading.bareName = !parsed.date.yearInEra && !parsed.date.yearSign;
+      reading.countWritten = parsed.date.yearInEra.has_value();
       if (reading.bareName) reading.written += "元年";
       reading.variantName = record.name != parsed.date.name;
     } else {

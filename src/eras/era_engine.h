@@ -34,8 +34,9 @@ struct DateAnswer {
   std::string yearText;  // 公元629年
   std::string ganzhi;    // 己丑
   std::optional<Ruler> ruler;
-  bool bareName = false;     // the query named the era only: its span is worth telling
-  bool variantName = false;  // written with a form other than the record's own name
+  bool bareName = false;      // the query named the era only: its span is worth telling
+  bool variantName = false;   // written with a form other than the record's own name
+  bool countWritten = false;  // the query wrote the year's number (it may also give its sign)
   std::optional<DayOfDate> day = std::nullopt;
 };
 

@@ -39,8 +39,13 @@ std::vector<std::u32string> QualifiersOf(const std::u32string& chaoDai, int grou
     regime.erase(0, 1);
   }
   forms.push_back(key);
-  if (key.size() == 2 && (key[1] == U'朝' || key[1] == U'国') && !IsNumeralChar(key[0]))
+  // The dynasty alone, as readers write it before a date: 唐 for 唐朝, 辽 for 辽国, 元 for 元朝
+  // (三国's 三 is a count, not a dynasty); 宋 for 北宋 and 南宋, 汉 for 西汉 and 东汉, 晋 for 西晋
+  // and 东晋, 夏 for 西夏.
+  if (key.size() == 2 && (key[1] == U'朝' || key[1] == U'国') && key != U"三国")
     forms.push_back(key.substr(0, 1));
+  if (key.size() == 2 && std::u32string_view(U"东西南北").find(key[0]) != std::u32string_view::npos)
+    forms.push_back(key.substr(1));
   if (!regime.empty()) forms.push_back(regime);
   return forms;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eras/years.h"
+#include "text/ganzhi_name.h"
 #include "text/numerals.h"
 #include "text/utf8.h"
 
@@ -10,22 +11,55 @@ namespace orrimel {
 
 namespace {
 
-// What follows an era name: nothing (its first year, read as 0 here), or a year numeral,
-// optionally followed by 年 or 载, then optionally a month and a day. Nothing when the text
-// holds anything else.
-std::optional<int> ReadEraYear(std::u32string_view rest,
-                               std::optional<MonthDayText>* monthDay = nullptr) {
-  if (rest.empty()) return 0;
-  const auto numeral = ReadYearNumeral(rest);
-  if (!numeral) return std::nullopt;
-  rest.remove_prefix(numeral->length);
-  if (!rest.empty() && IsYearWord(rest[0])) rest.remove_prefix(1);
+// The sexagenary name of a year at the start of a text (己丑), or nothing.
+std::optional<int> ReadYearSign(std::u32string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const auto stem = StemIndex(text[0]);
+  const auto branch = BranchIndex(text[1]);
+  if (!stem || !branch) return std::nullopt;
+  return GanzhiOf(*stem, *branch);
+}
+
+struct EraYearText {
+  int year = 0;  // 0: none written
+  std::optional<int> sign;
+  bool zai = false;
+};
+
+// What follows an era name: nothing (its first year), a year numeral optionally followed by
+// 年 or 载 and by the year's sign after 岁次, 岁在 or 太岁在 (三年岁次己丑), or the sign alone
+// (嘉靖甲子, 嘉靖甲子年); then optionally a month and a day. Nothing when the text holds
+// anything else.
+std::optional<EraYearText> ReadEraYear(std::u32string_view rest,
+                                       std::optional<MonthDayText>* monthDay = nullptr) {
+  EraYearText read;
+  if (rest.empty()) return read;
+  if ((read.sign = ReadYearSign(rest))) {
+    rest.remove_prefix(2);
+    if (!rest.empty() && rest[0] == U'年') rest.remove_prefix(1);
+  } else {
+    const auto numeral = ReadYearNumeral(rest);
+    if (!numeral) return std::nullopt;
+    read.year = numeral->value;
+    rest.remove_prefix(numeral->length);
+    if (!rest.empty() && IsYearWord(rest[0])) {
+      read.zai = rest[0] == U'载';
+      rest.remove_prefix(1);
+    }
+    for (std::u32string_view words : {U"岁次", U"岁在", U"太岁在"}) {
+      if (!rest.starts_with(words)) continue;
+      rest.remove_prefix(words.size());
+      if (!(read.sign = ReadYearSign(rest))) return std::nullopt;
+      rest.remove_prefix(2);
+      break;
+    }
+  }
   if (!rest.empty() && monthDay) {
     *monthDay = ReadMonthDay(rest);
     if (*monthDay) rest.remove_prefix((*monthDay)->length);
   }
   if (!rest.empty()) return std::nullopt;
-  return numeral->value;
+  return read;
 }
 
 struct WesternDay {
@@ -156,7 +190,8 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       const auto yearInEra = ReadEraYear(rest.substr(length), &monthDay);
       if (!yearInEra) {
         const std::u32string_view after = rest.substr(length);
-        if (IsNumeralChar(after[0]) && badYearAfter.empty()) badYearAfter = name;
+        if ((IsNumeralChar(after[0]) || StemIndex(after[0])) && badYearAfter.empty())
+          badYearAfter = name;
         continue;
       }
       if (!AnyNamed(named, qualifier, index)) {
@@ -164,8 +199,18 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
         continue;
       }
       parsed.kind = ParsedQuery::kEraDate;
-      parsed.date = {qualifier, name, original.substr(k),
-                     *yearInEra == 0 ? std::nullopt : std::optional<int>(*yearInEra), monthDay};
+      parsed.date = {qualifier,
+                     name,
+                     original.substr(k),
+                     yearInEra->year == 0 ? std::nullopt : std::optional<int>(yearInEra->year),
+                     monthDay,
+                     yearInEra->sign,
+                     yearInEra->zai};
+      if (yearInEra->sign && !yearInEra->year && AnswerEraDate(parsed.date, index).empty()) {
+        parsed.kind = ParsedQuery::kMalformed;
+        parsed.problem =
+            "no year of the era " + EncodeUtf8(name) + " is " + GanzhiName(*yearInEra->sign);
+      }
       return parsed;
     }
   }
@@ -181,28 +226,50 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
 }
 
 namespace {
-void Order(std::vector<EraAnswer>& answers, const EraIndex& index) {
+
+// 唐 counted its years with 载 from 天宝三载 (744) to 至德三载 (758).
+bool ZaiYear(const EraAnswer& a, const EraIndex& index) {
+  return index.Records()[a.record].chaoDai.starts_with("唐") && a.year >= 744 && a.year <= 758;
+}
+
+void Order(std::vector<EraAnswer>& answers, const EraIndex& index, bool zai = false) {
   const auto groupOrder = [&](const EraAnswer& a) {
     const int group = index.Records()[a.record].group;
     return group < 0 ? 1000 : group;
   };
   std::stable_sort(answers.begin(), answers.end(), [&](const EraAnswer& a, const EraAnswer& b) {
+    if (zai && ZaiYear(a, index) != ZaiYear(b, index)) return ZaiYear(a, index);
     if (a.withinSpan != b.withinSpan) return a.withinSpan;
+    if (a.signDisagrees != b.signDisagrees) return b.signDisagrees;
     if (groupOrder(a) != groupOrder(b)) return groupOrder(a) < groupOrder(b);
     return a.record < b.record;
   });
 }
+
 }  // namespace
 
 std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
   std::vector<EraAnswer> answers;
+  const bool counted = date.yearInEra.has_value();
   const std::int64_t n = date.yearInEra.value_or(1);
   for (std::size_t k : index.Named(date.name)) {
     const EraRecord& record = index.Records()[k];
     if (!date.qualifier.empty() && !EraIndex::Names(date.qualifier, record)) continue;
-    answers.push_back({k, n, EraYearToCommonEra(record.first, n), n <= record.Length()});
+    const std::int64_t year = EraYearToCommonEra(record.first, n);
+    if (counted || !date.yearSign) {
+      const bool agrees = !date.yearSign || GanzhiOfYear(year) == *date.yearSign;
+      answers.push_back({k, n, year, n <= record.Length(), false, !agrees});
+      if (agrees) continue;
+    }
+    // The years of the era that bear the sign, when no count was written or the count's
+    // year bears another: a long era (康熙, 61 years) may hold one sign twice.
+    for (std::int64_t m = 1; m <= record.Length(); ++m) {
+      const std::int64_t signYear = EraYearToCommonEra(record.first, m);
+      if (GanzhiOfYear(signYear) == *date.yearSign)
+        answers.push_back({k, m, signYear, true, true, false});
+    }
   }
-  Order(answers, index);
+  Order(answers, index, date.zai);
   return answers;
 }
 

@@ -21,8 +21,10 @@ struct EraDate {
   std::u32string qualifier;              // folded; empty: any dynasty
   std::u32string name;                   // folded, as the index knows it
   std::u32string written;                // the era and year as the query wrote them
-  std::optional<int> yearInEra;          // nothing: a bare era name
+  std::optional<int> yearInEra;          // nothing: a bare era name, or a year named by its sign
   std::optional<MonthDayText> monthDay;  // a month, and maybe a day, after the year
+  std::optional<int> yearSign;  // the year's 干支 (0 for 甲子): 嘉靖甲子, 贞观三年岁次己丑
+  bool zai = false;             // the year written with 载, as 唐 wrote its years 744-758
 };
 
 struct CommonEraYear {
@@ -52,6 +54,10 @@ struct EraAnswer {
   std::int64_t yearInEra;
   std::int64_t year;  // historical numbering, never 0
   bool withinSpan;
+  // With a year sign written: this reading's year comes from the sign (the count was not
+  // written, or disagrees with it), or it comes from a count whose year bears another sign.
+  bool fromSign = false;
+  bool signDisagrees = false;
 };
 
 // Every record of the date's name (and variant forms) and dynasty: those whose span holds

@@ -38,8 +38,10 @@ std::string YearText(std::int64_t year) {
 
 std::string RangeLabel(std::int64_t span) { return "(1-" + Decimal(span + 1) + ")"; }
 
-std::string GanZhi(std::int64_t year) {
-  return GanzhiName(static_cast<int>(Modulo(ToAstronomical(year) - 4, 60)));
+int GanzhiOfYear(std::int64_t year) {
+  return static_cast<int>(Modulo(ToAstronomical(year) - 4, 60));
 }
+
+std::string GanZhi(std::int64_t year) { return GanzhiName(GanzhiOfYear(year)); }
 
 }  // namespace orrimel

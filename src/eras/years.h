@@ -26,4 +26,7 @@ std::string RangeLabel(std::int64_t span);
 // The sexagenary name (干支) of a year, UTF-8: 4 CE is 甲子, 629 is 己丑, -140 is 辛丑.
 std::string GanZhi(std::int64_t year);
 
+// Its place in the cycle: 0 for 甲子.
+int GanzhiOfYear(std::int64_t year);
+
 }  // namespace orrimel

@@ -34,6 +34,18 @@ TEST(RunNianhao, AnswersQueriesFromTheTablesItFinds) {
                              "贞观三年\t西夏\t公元1103年\t癸未\t崇宗 李乾顺\n");
 }
 
+// A count and a sign that disagree give both readings, each saying which it follows.
+TEST(RunNianhao, ACountAndASignThatDisagreeAreBothRead) {
+  const Outcome run = Nianhao({"--tables", ORRIMEL_DATA_DIR, "唐贞观三年岁次庚寅"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "贞观三年岁次庚寅\t唐朝\t公元630年\t庚寅\t太宗 李世民\t按所书岁次，与年数不合\n"
+            "贞观三年岁次庚寅\t唐朝\t公元629年\t己丑\t太宗 李世民\t按年数，与所书岁次不合\n");
+  const Outcome json = Nianhao({"--tables", ORRIMEL_DATA_DIR, "--json", "嘉靖甲子"});
+  EXPECT_NE(json.out.find(R"("year_in_era":43,"year":1564,)"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find(R"("within_span":true,"year_from_sign":true,)"), std::string::npos);
+}
+
 TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
   struct Case {
     std::vector<std::string> arguments;

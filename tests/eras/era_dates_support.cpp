@@ -26,7 +26,8 @@ std::vector<std::string> Describe(const std::vector<EraAnswer>& answers, const E
   std::vector<std::string> described;
   for (const EraAnswer& a : answers) {
     described.push_back(index.Records()[a.record].chaoDai + " " + std::to_string(a.year) +
-                        (a.withinSpan ? "" : " beyond"));
+                        (a.withinSpan ? "" : " beyond") + (a.fromSign ? " by sign" : "") +
+                        (a.signDisagrees ? " against sign" : ""));
   }
   return described;
 }

@@ -91,8 +91,33 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"蜀章武元年", {"三国蜀 221"}}, QueryCase{"前秦建元元年", {"十六国前秦 365"}},
         QueryCase{"十六国前秦建元元年", {"十六国前秦 365"}}, QueryCase{"西夏贞观", {"西夏 1101"}},
         // An era name that begins like a dynasty stays whole.
-        QueryCase{"元光元年", {"西汉 -134", "金国 1222"}}, QueryCase{"东汉贞观三年", {"unknown"}}),
+        QueryCase{"元光元年", {"西汉 -134", "金国 1222"}}, QueryCase{"东汉贞观三年", {"unknown"}},
+        // One character that is also a numeral or an era's: 元 is 元朝 before a date.
+        QueryCase{"元大德五年", {"元朝 1301"}}, QueryCase{"大德五年", {"元朝 1301", "西夏 1139"}},
+        // 宋 is every 宋 a reader means, narrowed by the era: 北宋, 南宋 and 南朝宋.
+        QueryCase{"宋太平兴国三年", {"北宋 978"}}, QueryCase{"宋建炎元年", {"南宋 1127"}},
+        QueryCase{"宋元嘉三年", {"南北朝宋 426"}}, QueryCase{"汉建武三年", {"东汉 27"}}),
     CaseNumber);
+
+// The sexagenary year after the era (嘉靖甲子), or after the count (贞观三年岁次己丑): where
+// the count and the sign disagree, both readings, each marked.
+INSTANTIATE_TEST_SUITE_P(
+    YearSigns, QueryAnswers,
+    testing::Values(QueryCase{"嘉靖甲子", {"明朝 1564 by sign"}},
+                    QueryCase{"乾隆庚午", {"清朝 1750 by sign"}},
+                    QueryCase{"康熙己未年", {"清朝 1679 by sign"}},
+                    QueryCase{"康熙壬寅", {"清朝 1662 by sign", "清朝 1722 by sign"}},
+                    QueryCase{"唐贞观三年岁次己丑", {"唐朝 629"}},
+                    QueryCase{"唐贞观三年岁在己丑", {"唐朝 629"}},
+                    QueryCase{"唐贞观三年岁次庚寅", {"唐朝 630 by sign", "唐朝 629 against sign"}},
+                    QueryCase{"贞观甲子", {"malformed"}}),
+    CaseNumber);
+
+// 载 is how 唐 counted its years from 744 to 758: such a date is 唐's first.
+INSTANTIATE_TEST_SUITE_P(Zai, QueryAnswers,
+                         testing::Values(QueryCase{"至德元载", {"唐朝 756", "南北朝陈 583"}},
+                                         QueryCase{"至德元年", {"南北朝陈 583", "唐朝 756"}}),
+                         CaseNumber);
 
 INSTANTIATE_TEST_SUITE_P(
     CommonEraYears, QueryAnswers,
