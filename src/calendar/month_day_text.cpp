@@ -72,7 +72,8 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
   auto day = [&](DayText::Kind kind, int value, std::size_t length) {
     // A day may end in 日.
     if (length < text.size() && text[length] == U'日') ++length;
-    return std::optional<std::pair<DayText, std::size_t>>({DayText{kind, value}, length});
+    return std::optional<std::pair<DayText, std::size_t>>(
+        {DayText{kind, value, std::nullopt}, length});
   };
   if (text.empty()) return std::nullopt;
   if (text[0] == U'朔') return day(DayText::kFirst, 1, 1);
@@ -83,6 +84,11 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
     if (stem && branch) {
       const auto sign = GanzhiOf(*stem, *branch);
       if (!sign) return std::nullopt;
+      if (text.size() > 2 && text[2] == U'朔') {
+        auto first = day(DayText::kFirst, 1, 3);
+        first->first.firstSign = sign;
+        return first;
+      }
       return day(DayText::kSign, *sign, 2);
     }
   }

@@ -34,6 +34,9 @@ struct DayText {
     kLast,    // 晦
   } kind = kNone;
   int value = 0;  // the day, or the sign's place (0 = 甲子)
+  // The sign written before 朔 (丁巳朔), the histories' way of naming the first day: the day
+  // is the first all the same, and the sign is to be checked against it.
+  std::optional<int> firstSign;
 };
 
 struct MonthDayText {

@@ -4,7 +4,6 @@
 
 #include "calendar/month_day_text.h"
 #include "eras/years.h"
-#include "text/ganzhi_name.h"
 #include "text/gbk_codec.h"
 
 namespace orrimel::cli {
@@ -16,9 +15,11 @@ std::string TextLine(const DateAnswer& line) {
   if (line.ruler) text += line.ruler->title + " " + line.ruler->name;
   std::vector<std::string> notes;
   if (line.day) {
-    text += "\t" + WesternDateText(line.day->western) + "\t" +
-            GanzhiName(DayGanzhi(line.day->day.jdn)) + "日";
+    text += "\t" + WesternDateText(line.day->western) + "\t" + line.day->ganzhi + "日";
     if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
+    if (!line.day->writtenFirstSign.empty())
+      notes.push_back("朔日为" + line.day->ganzhi + "，与所书" + line.day->writtenFirstSign +
+                      "朔不合");
   }
   if (line.variantName) notes.push_back("年号作" + r.nameUtf8);
   // A year written with both a count and a sign that disagree reads both ways.
@@ -83,7 +84,7 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
             ",\"date_day\":" + std::to_string(w.day) + ",\"calendar\":" +
             (w.calendar == WesternCalendar::Julian ? "\"julian\"" : "\"gregorian\"") +
             ",\"jdn\":" + std::to_string(d.jdn) +
-            ",\"day_ganzhi\":" + JsonString(GanzhiName(DayGanzhi(d.jdn))) +
+            ",\"day_ganzhi\":" + JsonString(line.day->ganzhi) +
             ",\"date_text\":" + JsonString(WesternDateText(w)) +
             ",\"projected\":" + (d.month.projected ? "true" : "false");
   }

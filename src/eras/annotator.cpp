@@ -12,7 +12,8 @@ namespace orrimel {
 
 std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
                                      int contextGroup, const EraIndex& index) {
-  std::vector<EraAnswer> all = AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false}, index);
+  std::vector<EraAnswer> all =
+      AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false}, index);
   std::vector<EraAnswer> chosen;
   for (const EraAnswer& a : all)
     if (a.withinSpan) chosen.push_back(a);
@@ -59,7 +60,8 @@ std::optional<std::string> WholeDates::Insertion(const std::vector<EraAnswer>& c
     auto& calendars = calendars_[answer.record];
     if (!calendars) calendars = CalendarsOfEra(*days_.calendar, index_.Records()[answer.record]);
     const EraDay found = DayOfEraDate(*days_.calendar, *calendars, answer.year, text);
-    if (!found.day || found.day->month.projected) return std::nullopt;
+    // A day the text names wrongly (丁巳朔 on a 丙辰) is not given: the year alone is.
+    if (!found.day || found.day->month.projected || found.firstSignDiffers) return std::nullopt;
     dates.push_back(WesternDateText(WesternFromJdn(found.day->jdn, days_.reckoning)));
   }
   return AnnotationText(chosen, index_,

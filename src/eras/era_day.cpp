@@ -22,6 +22,7 @@ EraDay DayOfEraDate(const MonthTable& table, std::span<const std::size_t> calend
     found.monthDays = month.days;
     const int day = ResolveDay(month, text.day);
     found.day = LunarDay{calendar, {y, month.code, month.leap, day}, month.jdn + day - 1, month};
+    found.firstSignDiffers = text.day.firstSign && DayGanzhi(month.jdn) != *text.day.firstSign;
   } catch (const LunarDateError& e) {
     // A year past one calendar's months may lie in a listed gap of another of the era's.
     found.fault = e.fault();

@@ -36,6 +36,8 @@ struct EraDay {
   LunarDateError::Fault fault = LunarDateError::Fault::NoSuchYear;
   const CalendarGap* gap = nullptr;
   int monthDays = 0;
+  // The day is a 朔 written with a sign (丁巳朔) that the month's first day does not bear.
+  bool firstSignDiffers = false;
 };
 
 // The day a month and day name in a year (Common Era, historical numbering) of an era whose

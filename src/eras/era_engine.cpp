@@ -6,6 +6,7 @@
 #include "eras/table_location.h"
 #include "eras/years.h"
 #include "tables/table_loader.h"
+#include "text/ganzhi_name.h"
 #include "text/gbk_codec.h"
 #include "text/numerals.h"
 #include "text/utf8.h"
@@ -119,7 +120,7 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
       DateAnswer reading = Reading(EraAnswer{k, n, day->date.year, true});
       reading.written = EraYearWritten(record, n) + MonthName(day->date.month, day->date.leap) +
                         DayName(day->date.day);
-      reading.day = DayOfDate{*day, WesternFromJdn(*jdn, reckoning_)};
+      reading.day = DayOfDate{*day, WesternFromJdn(*jdn, reckoning_), GanzhiName(DayGanzhi(*jdn))};
       result.dates.push_back(std::move(reading));
       break;
     }
@@ -192,7 +193,9 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
              "no such day: " + DayFault(found.fault, found.gap, text.month, found.monthDays)});
         continue;
       }
-      reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_)};
+      reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_),
+                              GanzhiName(DayGanzhi(found.day->jdn))};
+      if (found.firstSignDiffers) reading.day->writtenFirstSign = GanzhiName(*text.day.firstSign);
     }
     if (parsed.kind == ParsedQuery::kEraDate) {
       reading.written = EncodeUtf8(parsed.date.written);

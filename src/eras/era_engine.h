@@ -24,6 +24,10 @@ namespace orrimel {
 struct DayOfDate {
   LunarDay day;
   WesternDate western;
+  std::string ganzhi;  // the day's sexagenary sign, UTF-8
+  // The sign written before 朔 when the first day bears another one (武德九年六月丁巳朔 where
+  // the first is 丙辰), else empty.
+  std::string writtenFirstSign = {};
 };
 
 // One reading of a query.

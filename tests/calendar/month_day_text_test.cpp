@@ -83,6 +83,8 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
            Case{U"六月庚申日", M::kNumbered, 6, false, D::kSign, 56, 5},
            Case{U"十月朔", M::kNumbered, 10, false, D::kFirst, 1, 3},
            Case{U"十月晦", M::kNumbered, 10, false, D::kLast, 0, 3},
+           // A sign before 朔 names the first day; the sign is kept to be checked.
+           Case{U"六月丁巳朔", M::kNumbered, 6, false, D::kFirst, 1, 5},
            // A text goes on after the date: only the date is read.
            Case{U"六月庚申，秦王", M::kNumbered, 6, false, D::kSign, 56, 4},
            Case{U"六月5", M::kNumbered, 6, false, D::kNone, 0, 2},
@@ -98,6 +100,8 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
       EXPECT_EQ(read->day.value, c.dayValue) << Show(c.text);
     }
     EXPECT_EQ(read->length, c.length) << Show(c.text);
+    EXPECT_EQ(read->day.firstSign.has_value(), c.text.find(U"丁巳朔") != std::u32string_view::npos)
+        << Show(c.text);
   }
   for (std::u32string_view text : {U"", U"月", U"十三月", U"0月", U"建甲月", U"四", U"冬", U"闰"})
     EXPECT_FALSE(ReadMonthDay(text)) << Show(text);

@@ -46,6 +46,18 @@ TEST(RunNianhao, ACountAndASignThatDisagreeAreBothRead) {
   EXPECT_NE(json.out.find(R"("within_span":true,"year_from_sign":true,)"), std::string::npos);
 }
 
+// A sign before 朔 names the first day; when the first bears another sign, the day is still
+// the first and the line says so.
+TEST(RunNianhao, ASignBeforeShuoIsCheckedAgainstTheFirstDay) {
+  const Outcome run =
+      Nianhao({"--tables", ORRIMEL_DATA_DIR, "武德九年六月丁巳朔", "武德九年六月丙辰朔"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "武德九年六月丁巳朔\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年6月29日\t丁巳日\n"
+            "武德九年六月丙辰朔\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年6月29日\t丁巳日\t"
+            "朔日为丁巳，与所书丙辰朔不合\n");
+}
+
 TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
   struct Case {
     std::vector<std::string> arguments;

@@ -180,6 +180,9 @@ TEST(Annotation, GivesWholeDatesTheirDay) {
       {"武德九年五月甲子", "武德九年（公元626年）五月甲子"},
       {"武德九年闰六月初一", "武德九年（公元626年）闰六月初一"},
       {"崇祯二十年三月初一", "崇祯二十年（公元1647年）三月初一"},
+      // The first of the month written with a sign it does not bear (the first is 丁巳).
+      {"武德九年六月丁巳朔", "武德九年六月丁巳朔（公元626年6月29日）"},
+      {"武德九年六月丙辰朔", "武德九年（公元626年）六月丙辰朔"},
       // 唐 大和九年 has no 庚申 in its 六月, so no one day: the years of both records.
       {"太和九年六月庚申", "太和九年（南北朝北魏公元485年；唐朝公元835年）六月庚申"},
   };
