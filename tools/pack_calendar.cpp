@@ -2,7 +2,10 @@
 // src/calendar/packed_format.h). Parallel regimes share most of their months, so each distinct
 // month is stored once and a calendar is a list of runs over those months.
 //
-//   pack_calendar <out.bin> <months.tsv> <era_calendars.tsv> <gaps.tsv>
+//   pack_calendar <out.bin> <months.tsv> <corrections.tsv> <era_calendars.tsv> <gaps.tsv>
+//
+// The months of corrections.tsv take their corrected first day and length before anything is
+// checked or packed; months.tsv itself stays as received, so the original rows are kept.
 //
 // Stops, naming the file and line, on a malformed row, a character without a GBK form, a
 // calendar whose rows are not together or not in order, a break in a calendar's months that
@@ -128,6 +131,26 @@ class Packer {
     });
   }
 
+  // Each row names a month of months.tsv by its calendar, year, number, leap flag and the first
+  // day it has there, and gives its corrected first day and length.
+  void ApplyCorrections(const std::string& path) {
+    ReadTsv(path, [&](const std::vector<std::string>& f, const std::string& where) {
+      if (f.size() != 8) Fail(where, "expected 8 fields");
+      const int calendar = CalendarIndex(f[0], where, false);
+      const std::int32_t ceYear = Number(f[1], where), code = Number(f[2], where),
+                         jdnNow = Number(f[4], where);
+      const bool leap = Number(f[3], where) == 1;
+      const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) {
+        return r.calendar == calendar && r.ceYear == ceYear && r.code == code && r.leap == leap &&
+               r.jdn == jdnNow;
+      });
+      if (row == rows_.end()) Fail(where, "no such month in the month table");
+      row->jdn = Number(f[5], where);
+      row->days = Number(f[6], where);
+      if (row->days != 29 && row->days != 30) Fail(where, "a month has 29 or 30 days");
+    });
+  }
+
   void ReadRules(const std::string& path) {
     ReadTsv(path, [&](const std::vector<std::string>& f, const std::string& where) {
       if (f.size() != 4 && f.size() != 5) Fail(where, "expected 4 or 5 fields");
@@ -167,6 +190,8 @@ class Packer {
     for (std::size_t i = 1; i < rows_.size(); ++i) {
       const Row& a = rows_[i - 1];
       const Row& b = rows_[i];
+      if (a.calendar == b.calendar && a.jdn + a.days > b.jdn)
+        Fail(b.where, "month overlaps the one before");
       if (a.calendar != b.calendar || a.jdn + a.days == b.jdn) continue;
       bool listed = std::any_of(gaps_.begin(), gaps_.end(), [&](const Gap& gap) {
         return gap.calendar == a.calendar && gap.first <= b.ceYear && gap.last >= a.ceYear;
@@ -284,15 +309,17 @@ class Packer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: pack_calendar <out.bin> <months.tsv> <era_calendars.tsv> <gaps.tsv>\n";
+  if (argc != 6) {
+    std::cerr << "usage: pack_calendar <out.bin> <months.tsv> <corrections.tsv> "
+                 "<era_calendars.tsv> <gaps.tsv>\n";
     return 2;
   }
   try {
     Packer packer;
     packer.ReadMonths(argv[2]);
-    packer.ReadRules(argv[3]);
-    packer.ReadGaps(argv[4]);
+    packer.ApplyCorrections(argv[3]);
+    packer.ReadRules(argv[4]);
+    packer.ReadGaps(argv[5]);
     packer.CheckBreaks();
     std::string bytes = packer.Pack();
     // Only a whole file takes the output's name.

@@ -26,7 +26,8 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
            "Month table derived from the DDBC Time Authority Database (Chinese portion),\n"
            "Library and Information Center, Dharma Drum Buddhist College (法鼓佛教學院),\n"
            "http://authority.ddbc.edu.tw/ ; modified (one row per lunar month per regime,\n"
-           "simplified Chinese, packed). Licensed under Creative Commons\n"
+           "simplified Chinese, 77 months corrected against two other calendars, packed).\n"
+           "Licensed under Creative Commons\n"
            "Attribution-ShareAlike 3.0 Unported,\n"
            "http://creativecommons.org/licenses/by-sa/3.0/ .\n";
     return 0;

@@ -1,4 +1,5 @@
-// Checks the shipped month table: calendar.bin holds exactly the rows of months.tsv, and every
+// Checks the shipped month table: calendar.bin holds exactly the rows of months.tsv, with the
+// months of corrections.tsv corrected, and every
 // era of the era table counts its days by a calendar that covers its years, or the years it
 // does not cover are listed with their reason.
 
@@ -51,9 +52,33 @@ std::vector<RNianHao> ShippedCalendar::eras_;
 
 std::string Utf8(std::string_view gbk) { return GbkToUtf8(gbk); }
 
-TEST_F(ShippedCalendar, HoldsEveryRowOfTheMonthTableExactly) {
-  const auto rows = ReadTsv("months.tsv");
+// A month of months.tsv: calendar, year, number, leap flag and the first day it has there.
+using MonthOfSource = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+
+// Each corrected month's first day and length; every correction names a month of the source.
+std::map<MonthOfSource, std::pair<std::string, std::string>> Corrections() {
+  std::map<MonthOfSource, std::pair<std::string, std::string>> corrections;
+  for (const auto& row : ReadTsv("corrections.tsv")) {
+    EXPECT_EQ(row.size(), 8u);
+    EXPECT_FALSE(row[7].empty()) << "a correction without its evidence";
+    corrections[{row[0], row[1], row[2], row[3], row[4]}] = {row[5], row[6]};
+  }
+  return corrections;
+}
+
+TEST_F(ShippedCalendar, HoldsEveryRowOfTheMonthTableExactlyAsCorrected) {
+  auto rows = ReadTsv("months.tsv");
   ASSERT_GT(rows.size(), 50000u);
+  auto corrections = Corrections();
+  ASSERT_EQ(corrections.size(), 77u);
+  for (auto& row : rows) {
+    const auto it = corrections.find({row[0], row[1], row[2], row[3], row[4]});
+    if (it == corrections.end()) continue;
+    row[4] = it->second.first;
+    row[5] = it->second.second;
+    corrections.erase(it);
+  }
+  EXPECT_TRUE(corrections.empty()) << corrections.size() << " corrections name no month";
   std::map<std::string, std::size_t> next;  // the next month of each calendar
   for (const auto& row : rows) {
     const auto calendar = table_->Find(G(row[0]));

@@ -38,6 +38,19 @@ TEST(EraEngine, AWholeDateIsAnsweredWithYearSignRulerAndDay) {
   EXPECT_EQ(d.day->western.calendar, WesternCalendar::Julian);
 }
 
+// The month table as corrected against two other calendars: 嘉靖 1522-1524 stood one or two
+// days late against the new moon.
+TEST(EraEngine, DaysComeFromTheCorrectedMonthTable) {
+  for (const auto& [query, date] : {std::pair{"嘉靖二年正月初一", "公元1523年1月17日"},
+                                    std::pair{"嘉靖元年五月初一", "公元1522年5月25日"},
+                                    std::pair{"贞观三年正月初一", "公元629年1月30日"}}) {
+    const QueryAnswer answer = Shipped().Answer(query);
+    ASSERT_FALSE(answer.dates.empty()) << query;
+    ASSERT_TRUE(answer.dates[0].day) << query;
+    EXPECT_EQ(WesternDateText(answer.dates[0].day->western), date) << query;
+  }
+}
+
 // Each kind of query that gets no reading says why, and whether the query was at fault.
 TEST(EraEngine, QueriesWithoutAReadingSayWhy) {
   struct Case {
