@@ -17,6 +17,8 @@ std::string TextLine(const DateAnswer& line) {
   if (line.day) {
     text += "\t" + WesternDateText(line.day->western) + "\t" + line.day->ganzhi + "日";
     if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
+    if (line.inUse == DayInUse::kBefore) notes.push_back("是日在改元之前，此年号为追称");
+    if (line.inUse == DayInUse::kAfter) notes.push_back("是日此年号已不行用");
     if (!line.day->writtenFirstSign.empty())
       notes.push_back("朔日为" + line.day->ganzhi + "，与所书" + line.day->writtenFirstSign +
                       "朔不合");
@@ -87,6 +89,8 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
             ",\"day_ganzhi\":" + JsonString(line.day->ganzhi) +
             ",\"date_text\":" + JsonString(WesternDateText(w)) +
             ",\"projected\":" + (d.month.projected ? "true" : "false");
+    if (line.inUse != DayInUse::kUnknown)
+      json += std::string(",\"in_use\":") + (line.inUse == DayInUse::kInUse ? "true" : "false");
   }
   return json + "}";
 }

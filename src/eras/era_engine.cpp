@@ -1,5 +1,6 @@
 #include "eras/era_engine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "calendar/month_day_text.h"
@@ -55,7 +56,17 @@ EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
     : tables_(std::move(tables)),
       index_(tables_.NianHaoList),
       calendar_(std::move(calendar)),
-      reckoning_(reckoning) {}
+      reckoning_(reckoning) {
+  if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_);
+}
+
+DayInUse EraEngine::InUse(std::size_t record, std::int32_t jdn) const {
+  if (record >= daysInUse_.size() || !daysInUse_[record]) return DayInUse::kUnknown;
+  const DaysInUse& days = *daysInUse_[record];
+  return jdn < days.first  ? DayInUse::kBefore
+         : jdn > days.last ? DayInUse::kAfter
+                           : DayInUse::kInUse;
+}
 
 EraEngine EraEngine::Open(const std::string& directory, WesternReckoning reckoning) {
   const TableFiles files = TableFilesIn(directory);
@@ -121,6 +132,7 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
       reading.written = EraYearWritten(record, n) + MonthName(day->date.month, day->date.leap) +
                         DayName(day->date.day);
       reading.day = DayOfDate{*day, WesternFromJdn(*jdn, reckoning_), GanzhiName(DayGanzhi(*jdn))};
+      reading.inUse = InUse(k, *jdn);
       result.dates.push_back(std::move(reading));
       break;
     }
@@ -129,6 +141,11 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
     result.problems.push_back({nullptr, "no era of the tables counted that day"});
     return result;
   }
+  // The eras in use that day first; after them, marked, those a later reader counts the day's
+  // year by (an era proclaimed later in the year, or one given up earlier in it).
+  std::stable_partition(result.dates.begin(), result.dates.end(), [](const DateAnswer& d) {
+    return d.inUse == DayInUse::kInUse || d.inUse == DayInUse::kUnknown;
+  });
   result.outcome = QueryAnswer::kMatched;
   return result;
 }
@@ -196,6 +213,7 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
       reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_),
                               GanzhiName(DayGanzhi(found.day->jdn))};
       if (found.firstSignDiffers) reading.day->writtenFirstSign = GanzhiName(*text.day.firstSign);
+      reading.inUse = InUse(answer.record, found.day->jdn);
     }
     if (parsed.kind == ParsedQuery::kEraDate) {
       reading.written = EncodeUtf8(parsed.date.written);

@@ -14,6 +14,7 @@
 #include "calendar/western_date.h"
 #include "eras/emperor_lookup.h"
 #include "eras/era_day.h"
+#include "eras/era_days.h"
 #include "eras/era_index.h"
 #include "eras/era_query.h"
 #include "tables/reference_tables.h"
@@ -30,6 +31,14 @@ struct DayOfDate {
   std::string writtenFirstSign = {};
 };
 
+// Whether the era was in use on the day a reading names, as far as the source knows.
+enum class DayInUse {
+  kUnknown,  // no day, or the source has no days for the era
+  kInUse,    //
+  kBefore,   // before it was proclaimed: the era is named after the fact (光宅元年五月)
+  kAfter,    // after it was given up: a later reader's count
+};
+
 // One reading of a query.
 struct DateAnswer {
   const EraRecord* record;
@@ -42,6 +51,7 @@ struct DateAnswer {
   bool variantName = false;   // written with a form other than the record's own name
   bool countWritten = false;  // the query wrote the year's number (it may also give its sign)
   std::optional<DayOfDate> day = std::nullopt;
+  DayInUse inUse = DayInUse::kUnknown;
 };
 
 // Why a query, or one era's reading of it, got no answer. `record` is the era it concerns,
@@ -86,11 +96,13 @@ class EraEngine {
  private:
   QueryAnswer AnswerWesternDate(const ParsedQuery& parsed) const;
   DateAnswer Reading(const EraAnswer& answer) const;
+  DayInUse InUse(std::size_t record, std::int32_t jdn) const;
 
   ReferenceTables tables_;
   EraIndex index_;
   std::optional<MonthTable> calendar_;
   WesternReckoning reckoning_;
+  std::vector<std::optional<DaysInUse>> daysInUse_;  // by record, with the month table
 };
 
 }  // namespace orrimel

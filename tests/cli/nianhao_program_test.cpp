@@ -105,7 +105,7 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
   EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
                           R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian",)"
                           R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日",)"
-                          R"("projected":false})"),
+                          R"("projected":false,"in_use":true})"),
             std::string::npos)
       << json.out;
   const Outcome bce = Nianhao({"--json", "西汉建元元年十月初一"});

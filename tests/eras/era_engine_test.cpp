@@ -51,6 +51,31 @@ TEST(EraEngine, DaysComeFromTheCorrectedMonthTable) {
   }
 }
 
+// A Western date lists the eras in use that day first; an era proclaimed later in the year or
+// given up earlier in it follows, marked; a Chinese date before its era's proclamation is
+// answered and marked as named after the fact.
+TEST(EraEngine, TheErasInUseOnADayComeFirstAndTheOthersAreMarked) {
+  const QueryAnswer western = Shipped().Answer("684-06-04");
+  std::vector<std::pair<std::string, DayInUse>> read;
+  for (const DateAnswer& d : western.dates) read.emplace_back(d.record->nameUtf8, d.inUse);
+  EXPECT_EQ(read, (std::vector<std::pair<std::string, DayInUse>>{{"文明", DayInUse::kInUse},
+                                                                 {"嗣圣", DayInUse::kAfter},
+                                                                 {"光宅", DayInUse::kBefore}}));
+  const QueryAnswer early = Shipped().Answer("光宅元年五月初一");
+  ASSERT_EQ(early.dates.size(), 1u);
+  EXPECT_EQ(early.dates[0].inUse, DayInUse::kBefore);
+  EXPECT_EQ(Shipped().Answer("光宅元年十月初一").dates[0].inUse, DayInUse::kInUse);
+}
+
+// The ruler of an era is the one who used it: 泰昌 is 光宗's, though 神宗's reign also ends in
+// 1620.
+TEST(EraEngine, TheRulerIsTheOneWhoUsedTheEra) {
+  const QueryAnswer answer = Shipped().Answer("泰昌元年");
+  ASSERT_EQ(answer.dates.size(), 1u);
+  ASSERT_TRUE(answer.dates[0].ruler);
+  EXPECT_EQ(answer.dates[0].ruler->title + " " + answer.dates[0].ruler->name, "光宗 朱常洛");
+}
+
 // Each kind of query that gets no reading says why, and whether the query was at fault.
 TEST(EraEngine, QueriesWithoutAReadingSayWhy) {
   struct Case {
