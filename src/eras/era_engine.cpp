@@ -39,6 +39,19 @@ std::string DayFault(LunarDateError::Fault fault, const CalendarGap* gap, const 
   return problem;
 }
 
+// The eras the engine reads beyond the window's table: 民国, whose years every modern edition
+// writes (民国元年 is 1912), counted in the Gregorian calendar, so the month table has no
+// months for it. The window's dynasty box lists none of them.
+std::vector<RNianHao> WithModernEras(std::vector<RNianHao> list) {
+  RNianHao minguo;
+  minguo.NianHao = "\xc3\xf1\xb9\xfa";                  // 民国
+  minguo.ChaoDai = "\xd6\xd0\xbb\xaa\xc3\xf1\xb9\xfa";  // 中华民国
+  minguo.QiShiNian = "1912";
+  minguo.JieShuNian = "1949";
+  list.push_back(std::move(minguo));
+  return list;
+}
+
 std::string NoMonthTable() {
   return std::string("no month table (") + kCalendarFile +
          ") beside the tables, so no day can be converted";
@@ -54,7 +67,7 @@ std::string EraYearWritten(const EraRecord& record, std::int64_t n) {
 EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
                      WesternReckoning reckoning)
     : tables_(std::move(tables)),
-      index_(tables_.NianHaoList),
+      index_(WithModernEras(tables_.NianHaoList)),
       calendar_(std::move(calendar)),
       reckoning_(reckoning) {
   if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_);

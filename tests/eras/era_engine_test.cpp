@@ -76,6 +76,18 @@ TEST(EraEngine, TheRulerIsTheOneWhoUsedTheEra) {
   EXPECT_EQ(answer.dates[0].ruler->title + " " + answer.dates[0].ruler->name, "光宗 朱常洛");
 }
 
+// 民国 years, as modern editions write them, beyond the window's table of eras.
+TEST(EraEngine, ReadsTheYearsOfTheRepublic) {
+  for (const auto& [query, year] :
+       {std::pair{"民国元年", 1912}, std::pair{"民国三十八年", 1949}, std::pair{"1912", 1912}}) {
+    const QueryAnswer answer = Shipped().Answer(query);
+    ASSERT_EQ(answer.dates.size(), 1u) << query;
+    EXPECT_EQ(answer.dates[0].record->chaoDai, "中华民国") << query;
+    EXPECT_EQ(answer.dates[0].answer.year, year) << query;
+  }
+  EXPECT_EQ(Shipped().Tables().NianHaoList.size() + 1, Shipped().Index().Records().size());
+}
+
 // Each kind of query that gets no reading says why, and whether the query was at fault.
 TEST(EraEngine, QueriesWithoutAReadingSayWhy) {
   struct Case {
