@@ -62,7 +62,8 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
     const std::vector<std::size_t> calendars = CalendarsOfEra(table, record);
     const auto [from, to] = source.equal_range({record.nameUtf8, record.first});
     for (auto it = from; it != to; ++it) {
-      const auto& [calendar, days] = it->second;
+      const std::string& calendar = it->second.first;
+      const DaysInUse& days = it->second.second;
       const bool counted = std::any_of(calendars.begin(), calendars.end(),
                                        [&](std::size_t c) { return table.Name(c) == calendar; });
       if (!counted) continue;
