@@ -48,12 +48,14 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
   // The source's eras by name and first year, each with its calendar (GBK, as the month table
   // names calendars) and days.
   std::multimap<std::pair<std::string, std::int64_t>, std::pair<std::string, DaysInUse>> source;
+  std::map<std::string, std::optional<std::string>, std::less<>> gbkNames;  // a few dozen
   EachRow(erasTsv, [&](const std::vector<std::string_view>& f) {
     if (f.size() < 9) return;
     const auto first = Integer(f[2]), id = Integer(f[8]);
-    const auto calendar = Utf8ToGbk(f[3]);
-    if (!first || !id || !calendar || !daysOf.contains(*id)) return;
-    source.emplace(std::pair{std::string(f[1]), *first}, std::pair{*calendar, daysOf[*id]});
+    auto name = gbkNames.find(f[3]);
+    if (name == gbkNames.end()) name = gbkNames.emplace(std::string(f[3]), Utf8ToGbk(f[3])).first;
+    if (!first || !id || !name->second || !daysOf.contains(*id)) return;
+    source.emplace(std::pair{std::string(f[1]), *first}, std::pair{*name->second, daysOf[*id]});
   });
 
   std::vector<std::optional<DaysInUse>> inUse(index.Records().size());

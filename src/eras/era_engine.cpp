@@ -69,11 +69,12 @@ EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
     : tables_(std::move(tables)),
       index_(WithModernEras(tables_.NianHaoList)),
       calendar_(std::move(calendar)),
-      reckoning_(reckoning) {
-  if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_);
-}
+      reckoning_(reckoning) {}
 
 DayInUse EraEngine::InUse(std::size_t record, std::int32_t jdn) const {
+  std::call_once(daysInUseJoined_, [this] {
+    if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_);
+  });
   if (record >= daysInUse_.size() || !daysInUse_[record]) return DayInUse::kUnknown;
   const DaysInUse& days = *daysInUse_[record];
   return jdn < days.first  ? DayInUse::kBefore

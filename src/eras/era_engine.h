@@ -4,6 +4,7 @@
 // only present what it answers.
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,7 +103,10 @@ class EraEngine {
   EraIndex index_;
   std::optional<MonthTable> calendar_;
   WesternReckoning reckoning_;
-  std::vector<std::optional<DaysInUse>> daysInUse_;  // by record, with the month table
+  // By record, with the month table; joined at the first day asked about, so that a query
+  // without a day costs nothing for it.
+  mutable std::once_flag daysInUseJoined_;
+  mutable std::vector<std::optional<DaysInUse>> daysInUse_;
 };
 
 }  // namespace orrimel
