@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lookup/emperor_display.h"
 #include "lookup/dynasty_list.h"
+#include "lookup/emperor_display.h"
 #include "lookup/era_selection.h"
 #include "lookup/gbk_texts.h"
 #include "tables/table_loader.h"

@@ -17,8 +17,8 @@
 #include <limits>
 #include <random>
 
-#include "lookup/emperor_display.h"
 #include "lookup/dynasty_list.h"
+#include "lookup/emperor_display.h"
 #include "lookup/era_selection.h"
 #include "lookup/gbk_texts.h"
 #include "reference/literal_tag_text.h"
