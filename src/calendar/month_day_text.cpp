@@ -115,13 +115,17 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
       std::u32string_view(U"春夏秋冬").find(text[0]) != std::u32string_view::npos &&
       !(text.size() >= 2 && text[0] == U'冬' && text[1] == U'月'))
     at = 1;
-  bool leap = false;
+  bool leap = false, later = false;
   if (at < text.size() && (text[at] == U'闰' || text[at] == U'閏')) {
     leap = true;
     ++at;
+  } else if (at < text.size() && (text[at] == U'后' || text[at] == U'後')) {
+    later = true;
+    ++at;
   }
   auto month = ReadMonth(text.substr(at));
-  if (!month) return std::nullopt;
+  if (!month || (later && month->first.kind != MonthText::kNumbered)) return std::nullopt;
+  month->first.later = later;
   month->first.leap = leap;
   at += month->second;
   MonthDayText read{month->first, {}, at};
@@ -133,7 +137,7 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
 }
 
 bool MayBeInMonthDay(char32_t ch) {
-  static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏正腊臘建月日初朔晦十廿卅";
+  static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏后後正腊臘建月日初朔晦十廿卅";
   return DigitValue(ch) >= 0 || ChineseDigit(ch) > 0 || StemIndex(ch) || BranchIndex(ch) ||
          kOthers.find(ch) != kOthers.npos;
 }
@@ -147,6 +151,17 @@ LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,
   switch (month.kind) {
     case MonthText::kNumbered:
       if (month.yi && ziCalendar && !month.leap) date.month = kYiYue;
+      if (month.later) {
+        // The second month of that name where the year has it twice, else the leap month
+        // that follows the month of that name.
+        date.repeat = true;
+        try {
+          return FindMonth(table, calendar, date);
+        } catch (const LunarDateError&) {
+          date.repeat = false;
+          date.leap = true;
+        }
+      }
       break;
     case MonthText::kLa:
       if (ziCalendar && !month.leap) date.month = kLaYue;
@@ -187,8 +202,8 @@ int ResolveDay(const LunarMonth& month, const DayText& day) {
   return 1;
 }
 
-std::string MonthName(int code, bool leap) {
-  std::string name = leap ? "闰" : "";
+std::string MonthName(int code, bool leap, bool later) {
+  std::string name = leap ? "闰" : later ? "后" : "";
   if (code == kLaYue) return name + "腊月";
   if (code == kYiYue) return name + "一月";
   if (code == 1) return name + "正月";

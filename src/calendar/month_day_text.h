@@ -23,6 +23,9 @@ struct MonthText {
   int value;          // 1–12 for kNumbered, 0–11 (子 … 亥) for kBranch
   bool leap = false;  // 闰
   bool yi = false;    // written 一月: in the 建子 calendar that is the 寅 month, not 正月
+  // written 后 (後): the later month of that name in the year. 太初元年's second 十月 to
+  // 十二月, which closed the year, and the 后九月 that Qin and the early Han put after 九月.
+  bool later = false;
 };
 
 struct DayText {
@@ -67,8 +70,9 @@ LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,
 // past the month's end or a sign that does not fall in it.
 int ResolveDay(const LunarMonth& month, const DayText& day);
 
-// UTF-8 names: 正月, 闰六月, 十一月, 腊月 and 一月 (the 建子 calendar's codes -1 and -2).
-std::string MonthName(int code, bool leap);
+// UTF-8 names: 正月, 闰六月, 十一月, 腊月 and 一月 (the 建子 calendar's codes -1 and -2), and
+// 后十月 for the later of two months of one name in a year (太初元年).
+std::string MonthName(int code, bool leap, bool later = false);
 // 初一 … 初十, 十一 … 二十, 廿一 … 廿九, 三十.
 std::string DayName(int day);
 // 公元626年7月2日, 公元前141年11月4日.

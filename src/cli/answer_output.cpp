@@ -79,7 +79,7 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
     // tells them from 十二月 and 正月.
     const int month = d.date.month == kLaYue ? 12 : d.date.month == kYiYue ? 1 : d.date.month;
     json += ",\"month\":" + std::to_string(month) +
-            ",\"month_name\":" + JsonString(MonthName(d.date.month, d.date.leap)) +
+            ",\"month_name\":" + JsonString(MonthName(d.date.month, d.date.leap, d.date.repeat)) +
             ",\"leap_month\":" + (d.date.leap ? "true" : "false") +
             ",\"day\":" + std::to_string(d.date.day) + ",\"date_year\":" + std::to_string(w.year) +
             ",\"date_month\":" + std::to_string(w.month) +

@@ -143,7 +143,8 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
         continue;
       const std::int64_t n = CommonEraToEraYear(record.first, day->date.year);
       DateAnswer reading = Reading(EraAnswer{k, n, day->date.year, true});
-      reading.written = EraYearWritten(record, n) + MonthName(day->date.month, day->date.leap) +
+      reading.written = EraYearWritten(record, n) +
+                        MonthName(day->date.month, day->date.leap, day->date.repeat) +
                         DayName(day->date.day);
       reading.day = DayOfDate{*day, WesternFromJdn(*jdn, reckoning_), GanzhiName(DayGanzhi(*jdn))};
       reading.inUse = InUse(k, *jdn);

@@ -83,6 +83,9 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
            Case{U"六月庚申日", M::kNumbered, 6, false, D::kSign, 56, 5},
            Case{U"十月朔", M::kNumbered, 10, false, D::kFirst, 1, 3},
            Case{U"十月晦", M::kNumbered, 10, false, D::kLast, 0, 3},
+           // 后 names the later month of that name in the year.
+           Case{U"后十月初一", M::kNumbered, 10, false, D::kNumber, 1, 5},
+           Case{U"後九月", M::kNumbered, 9, false, D::kNone, 0, 3},
            // A sign before 朔 names the first day; the sign is kept to be checked.
            Case{U"六月丁巳朔", M::kNumbered, 6, false, D::kFirst, 1, 5},
            // A text goes on after the date: only the date is read.
@@ -102,6 +105,7 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
     EXPECT_EQ(read->length, c.length) << Show(c.text);
     EXPECT_EQ(read->day.firstSign.has_value(), c.text.find(U"丁巳朔") != std::u32string_view::npos)
         << Show(c.text);
+    EXPECT_EQ(read->month.later, c.text[0] == U'后' || c.text[0] == U'後') << Show(c.text);
   }
   for (std::u32string_view text : {U"", U"月", U"十三月", U"0月", U"建甲月", U"四", U"冬", U"闰"})
     EXPECT_FALSE(ReadMonthDay(text)) << Show(text);

@@ -58,6 +58,25 @@ TEST(RunNianhao, ASignBeforeShuoIsCheckedAgainstTheFirstDay) {
             "朔日为丁巳，与所书丙辰朔不合\n");
 }
 
+// 太初元年 had 十月 to 十二月 twice: 后 names the second, which closed the year, and a day of it
+// is written back with 后; before 太初, 后九月 is the leap month after 九月.
+TEST(RunNianhao, TheLaterOfTwoMonthsOfOneNameIsWrittenWithHou) {
+  struct Case {
+    const char* query;
+    const char* line;  // the 西汉 line, from the era on
+  } const cases[] = {
+      {"西汉太初元年十月初一", "\t西汉\t公元前104年\t丁丑\t武帝 刘彻\t公元前105年11月26日\t"},
+      {"西汉太初元年后十月初一", "\t西汉\t公元前104年\t丁丑\t武帝 刘彻\t公元前104年11月14日\t"},
+      {"公元前104年11月14日", "太初元年后十月初一\t西汉\t公元前104年"},
+      {"元光元年后九月初一", "\t西汉\t公元前134年\t丁未\t武帝 刘彻\t公元前134年10月19日\t"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Nianhao({"--tables", ORRIMEL_DATA_DIR, c.query});
+    EXPECT_EQ(run.status, 0) << c.query << run.err;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << c.query << "\n" << run.out;
+  }
+}
+
 TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
   struct Case {
     std::vector<std::string> arguments;
