@@ -17,6 +17,8 @@ std::string TextLine(const DateAnswer& line) {
   if (line.day) {
     text += "\t" + WesternDateText(line.day->western) + "\t" + line.day->ganzhi + "日";
     if (line.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
+    if (!line.day->calendarInForce.empty())
+      notes.push_back("是月" + r.chaoDai + "之历未行，日依" + line.day->calendarInForce + "历");
     if (line.inUse == DayInUse::kBefore) notes.push_back("是日在改元之前，此年号为追称");
     if (line.inUse == DayInUse::kAfter) notes.push_back("是日此年号已不行用");
     if (!line.day->writtenFirstSign.empty())

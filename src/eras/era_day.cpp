@@ -17,18 +17,42 @@ EraDay DayOfEraDate(const MonthTable& table, std::span<const std::size_t> calend
   // The month table numbers years within 16 bits: a year past them has no months.
   const int y = year < -32768 || year > 32767 ? 0 : static_cast<int>(year);
   const std::size_t calendar = table.CalendarOfYear(calendars, y).value_or(calendars.front());
-  try {
-    const LunarMonth month = ResolveMonth(table, calendar, y, text.month);
-    found.monthDays = month.days;
-    const int day = ResolveDay(month, text.day);
-    found.day = LunarDay{calendar, {y, month.code, month.leap, day}, month.jdn + day - 1, month};
-    found.firstSignDiffers = text.day.firstSign && DayGanzhi(month.jdn) != *text.day.firstSign;
-  } catch (const LunarDateError& e) {
-    // A year past one calendar's months may lie in a listed gap of another of the era's.
-    found.fault = e.fault();
-    found.gap = e.gap();
+  // The year's own calendar first; a month it lacks may be in another of the era's, when the
+  // era began before its regime's calendar did (武德元年正月 to 四月 are 隋's months).
+  std::vector<std::size_t> order{calendar};
+  const MonthList own = table.Months(calendar);
+  if (!own.empty() && own.front().year == y)
     for (std::size_t c : calendars)
-      if (!found.gap) found.gap = table.GapAt(c, y);
+      if (c != calendar) order.push_back(c);
+  for (std::size_t c : order) {
+    try {
+      const LunarMonth month = ResolveMonth(table, c, y, text.month);
+      found.monthDays = month.days;
+      const int day = ResolveDay(month, text.day);
+      const bool repeat = text.month.later && month.leap == text.month.leap;
+      found.day = LunarDay{c, {y, month.code, month.leap, day, repeat}, month.jdn + day - 1, month};
+      found.firstSignDiffers = text.day.firstSign && DayGanzhi(month.jdn) != *text.day.firstSign;
+      found.otherCalendar = c != calendar;
+      return found;
+    } catch (const LunarDateError& e) {
+      if (c != calendar && e.fault() != LunarDateError::Fault::NoSuchDay &&
+          e.fault() != LunarDateError::Fault::NoSuchSign)
+        continue;
+      if (c != calendar) {
+        // That calendar has the month: its fault is the one to tell.
+        found.fault = e.fault();
+        found.gap = e.gap();
+        return found;
+      }
+      // A year past one calendar's months may lie in a listed gap of another of the era's.
+      found.fault = e.fault();
+      found.gap = e.gap();
+      for (std::size_t other : calendars)
+        if (!found.gap) found.gap = table.GapAt(other, y);
+      if (e.fault() == LunarDateError::Fault::NoSuchDay ||
+          e.fault() == LunarDateError::Fault::NoSuchSign)
+        return found;
+    }
   }
   return found;
 }

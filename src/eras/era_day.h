@@ -38,6 +38,9 @@ struct EraDay {
   int monthDays = 0;
   // The day is a 朔 written with a sign (丁巳朔) that the month's first day does not bear.
   bool firstSignDiffers = false;
+  // The month is not in the calendar the era counted that year by but in another of its
+  // calendars: the one in force before the regime's own began (武德元年正月, still 隋's).
+  bool otherCalendar = false;
 };
 
 // The day a month and day name in a year (Common Era, historical numbering) of an era whose

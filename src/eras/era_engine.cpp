@@ -228,6 +228,8 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
       reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_),
                               GanzhiName(DayGanzhi(found.day->jdn))};
       if (found.firstSignDiffers) reading.day->writtenFirstSign = GanzhiName(*text.day.firstSign);
+      if (found.otherCalendar)
+        reading.day->calendarInForce = GbkToUtf8(calendar_->Name(found.day->calendar));
       reading.inUse = InUse(answer.record, found.day->jdn);
     }
     if (parsed.kind == ParsedQuery::kEraDate) {

@@ -30,6 +30,9 @@ struct DayOfDate {
   // The sign written before 朔 when the first day bears another one (武德九年六月丁巳朔 where
   // the first is 丙辰), else empty.
   std::string writtenFirstSign = {};
+  // The calendar the month was in (UTF-8) when it is not the era's own: the one in force
+  // before the regime's own calendar began (武德元年正月 is 隋's), else empty.
+  std::string calendarInForce = {};
 };
 
 // Whether the era was in use on the day a reading names, as far as the source knows.

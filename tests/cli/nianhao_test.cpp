@@ -77,6 +77,17 @@ TEST(RunNianhao, TheLaterOfTwoMonthsOfOneNameIsWrittenWithHou) {
   }
 }
 
+// 唐's calendar begins in 武德元年五月: the months before it are 隋's, and the line says so.
+TEST(RunNianhao, MonthsBeforeTheRegimesOwnCalendarComeFromTheCalendarInForce) {
+  const Outcome run =
+      Nianhao({"--tables", ORRIMEL_DATA_DIR, "武德元年正月初一", "武德元年五月二十日"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "武德元年正月初一\t唐朝\t公元618年\t戊寅\t高祖 李渊\t公元618年2月1日\t丁未日\t"
+            "是月唐朝之历未行，日依隋历；是日在改元之前，此年号为追称\n"
+            "武德元年五月二十日\t唐朝\t公元618年\t戊寅\t高祖 李渊\t公元618年6月18日\t甲子日\n");
+}
+
 TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
   struct Case {
     std::vector<std::string> arguments;
