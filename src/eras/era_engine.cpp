@@ -1,7 +1,10 @@
 #include "eras/era_engine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <limits>
+#include <utility>
 
 #include "calendar/month_day_text.h"
 #include "eras/table_location.h"
@@ -9,7 +12,9 @@
 #include "tables/table_loader.h"
 #include "text/ganzhi_name.h"
 #include "text/gbk_codec.h"
+#include "text/int_conversion.h"
 #include "text/numerals.h"
+#include "text/tab_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -52,6 +57,57 @@ std::vector<RNianHao> WithModernEras(std::vector<RNianHao> list) {
   return list;
 }
 
+// The reigns before the tables' first era that sources count by their ruler (高祖五年), and the
+// Han's unnamed periods (景帝中元元年, 文帝后元二年), from the month table's source: each named by
+// the ruler's title and the period. A reign ends where the next of its regime begins.
+std::vector<RNianHao> ReignsOfSource(std::int64_t before) {
+  struct Reign {
+    std::string regime, name;
+    std::int64_t first, last;
+  };
+  std::vector<Reign> reigns;
+  bool header = true;
+  for (std::string_view line : SplitAt(kSourceErasTsv, '\n')) {
+    const auto f = TabFields(line);
+    if (std::exchange(header, false) || f.size() < 7) continue;
+    // Unnamed periods only, and a ruler's own (not one continued under the next, "文帝（景帝）").
+    if (!f[1].starts_with("（") || f[4].find("（") != std::string_view::npos) continue;
+    if (f[0] != "秦" && f[0] != "楚" && f[0] != "西汉") continue;
+    std::int64_t first = 0, yearTo = 0;
+    std::from_chars(f[2].data(), f[2].data() + f[2].size(), first);
+    std::from_chars(f[6].data(), f[6].data() + f[6].size(), yearTo);
+    if (first == 0 || yearTo < 1 || first >= before) continue;
+    std::string name(f[4]);
+    if (f[1] != "（无年号）") name += f[1].substr(3, f[1].size() - 6);  // （中元） → 中元
+    reigns.push_back({std::string(f[0]), name, first, EraYearToCommonEra(first, yearTo)});
+  }
+  std::vector<RNianHao> records;
+  for (const Reign& r : reigns) {
+    std::int64_t last = r.last;
+    for (const Reign& next : reigns)
+      if (next.regime == r.regime && next.first > r.first) last = std::min(last, next.first);
+    const auto name = Utf8ToGbk(r.name);
+    const auto regime = Utf8ToGbk(r.regime);
+    if (!name || !regime) continue;
+    RNianHao record;
+    record.NianHao = *name;
+    record.ChaoDai = *regime;
+    record.QiShiNian = std::to_string(r.first);
+    record.JieShuNian = std::to_string(last);
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+// The first year of the table's first era: the reigns counted by their ruler are those before.
+std::int64_t EarliestYear(const std::vector<RNianHao>& list) {
+  std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+  for (const RNianHao& r : list)
+    if (std::int32_t year; TryStrToInt(r.QiShiNian.str(), year))
+      earliest = std::min<std::int64_t>(earliest, year);
+  return earliest;
+}
+
 std::string NoMonthTable() {
   return std::string("no month table (") + kCalendarFile +
          ") beside the tables, so no day can be converted";
@@ -67,7 +123,8 @@ std::string EraYearWritten(const EraRecord& record, std::int64_t n) {
 EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
                      WesternReckoning reckoning)
     : tables_(std::move(tables)),
-      index_(WithModernEras(tables_.NianHaoList)),
+      index_(WithModernEras(tables_.NianHaoList), kEraVariantsTsv,
+             ReignsOfSource(EarliestYear(tables_.NianHaoList))),
       calendar_(std::move(calendar)),
       reckoning_(reckoning) {}
 

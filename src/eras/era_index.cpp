@@ -78,12 +78,14 @@ std::string GroupName(int group) {
   return group < 0 ? std::string() : std::string(kDynastyGroups[group]);
 }
 
-EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsTsv) {
+EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsTsv,
+                   const std::vector<RNianHao>& reigns) {
   std::unordered_set<char32_t> known;
   const auto learn = [&](const std::u32string& text) { known.insert(text.begin(), text.end()); };
   earliest_ = std::numeric_limits<std::int64_t>::max();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const RNianHao& r = list[i];
+  for (std::size_t i = 0; i < list.size() + reigns.size(); ++i) {
+    const bool reign = i >= list.size();
+    const RNianHao& r = reign ? reigns[i - list.size()] : list[i];
     if (r.NianHao.empty() || r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
     EraRecord record;
     record.nameGbk = r.NianHao.str();
@@ -95,6 +97,7 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
     record.first = YearOf(r.QiShiNian.str(), i, record.nameUtf8);
     record.last = YearOf(r.JieShuNian.str(), i, record.nameUtf8);
     record.qualifiers = QualifiersOf(Chars(record.chaoDai), record.group);
+    record.reign = reign;
     earliest_ = std::min(earliest_, record.first);
     learn(record.name);
     for (const std::u32string& q : record.qualifiers) {
@@ -141,7 +144,9 @@ const std::vector<std::size_t>& EraIndex::Named(const std::u32string& folded) co
 std::vector<std::u32string> EraIndex::AllNames() const {
   std::vector<std::u32string> names;
   names.reserve(byName_.size());
-  for (const auto& [name, unused] : byName_) names.push_back(name);
+  for (const auto& [name, named] : byName_)
+    if (std::any_of(named.begin(), named.end(), [&](std::size_t k) { return !records_[k].reign; }))
+      names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;
 }

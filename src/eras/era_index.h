@@ -34,6 +34,9 @@ struct EraRecord {
   std::int64_t first;      // first and last year, historical numbering (no year 0)
   std::int64_t last;
   std::vector<std::u32string> qualifiers;  // the texts that name its dynasty
+  // A reign without an era name, counted by its ruler (高祖五年, 景帝中元元年): named by the
+  // ruler's title, read in queries, never looked for in annotated text.
+  bool reign = false;
 
   // Years of use, first and last included; 0 when the last year lies before the first.
   std::int64_t Length() const;
@@ -48,8 +51,10 @@ class EraIndex {
   // Records with an empty name or year text are left out: nothing can name them, or they
   // have no years to convert. A
   // year text that is no integer, or the year 0, raises EraTableError.
+  // `reigns` are counted by their ruler's title (EraRecord::reign), after the eras.
   explicit EraIndex(const std::vector<RNianHao>& list,
-                    std::string_view variantsTsv = kEraVariantsTsv);
+                    std::string_view variantsTsv = kEraVariantsTsv,
+                    const std::vector<RNianHao>& reigns = {});
 
   const std::vector<EraRecord>& Records() const { return records_; }
   const ScriptFold& Fold() const { return *fold_; }
@@ -57,7 +62,7 @@ class EraIndex {
   // The records written with a name (folded to the table's script): those of that very
   // name first, in table order, then those that have it as a variant form.
   const std::vector<std::size_t>& Named(const std::u32string& folded) const;
-  // Every name and variant form, folded.
+  // Every era name and variant form, folded; the names of reigns are not among them.
   std::vector<std::u32string> AllNames() const;
   std::size_t LongestName() const { return longestName_; }
 

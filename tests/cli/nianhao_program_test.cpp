@@ -240,11 +240,12 @@ TEST(NianhaoProgram, ExitStatusAndMessages) {
 
 TEST(NianhaoProgram, AnnotatesFilesAndStandardInputAndWarnsOfInvalidBytes) {
   test::TempDir texts;
-  texts.Write("a.txt", "唐贞观三年。");
+  // A ruler's title (文帝) dates nothing in a text, though a query reads it.
+  texts.Write("a.txt", "唐贞观三年。文帝三年，");
   texts.Write("b.txt", "開元廿年\xff");
   const Outcome files = Nianhao({"--annotate", texts.str() + "/a.txt", texts.str() + "/b.txt"});
   EXPECT_EQ(files.status, 0) << files.err;
-  EXPECT_EQ(files.out, "唐贞观三年（公元629年）。開元廿年（公元732年）\xff");
+  EXPECT_EQ(files.out, "唐贞观三年（公元629年）。文帝三年，開元廿年（公元732年）\xff");
   EXPECT_NE(files.err.find("b.txt: 1 byte not valid UTF-8"), std::string::npos) << files.err;
 
   const Outcome piped =

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "eras/era_engine.h"
 #include "eras/era_index.h"
 #include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
@@ -40,7 +41,9 @@ std::vector<Row> Rows() {
 }
 
 TEST(EraVariants, EveryRowNamesOneEraAndEachFormFindsIt) {
-  const EraIndex index(ParseNianHao(ReadWholeFile(TablePath(ORRIMEL_DATA_DIR, kNianHaoFile))));
+  // The engine's eras: the table's, and the reigns it counts by their ruler (高祖 written 高帝).
+  const EraEngine engine(LoadTables(ORRIMEL_DATA_DIR), std::nullopt);
+  const EraIndex& index = engine.Index();
   const std::vector<Row> rows = Rows();
   ASSERT_FALSE(rows.empty());
   std::set<std::string> seen;

@@ -85,7 +85,33 @@ TEST(EraEngine, ReadsTheYearsOfTheRepublic) {
     EXPECT_EQ(answer.dates[0].record->chaoDai, "中华民国") << query;
     EXPECT_EQ(answer.dates[0].answer.year, year) << query;
   }
-  EXPECT_EQ(Shipped().Tables().NianHaoList.size() + 1, Shipped().Index().Records().size());
+  // The window's table is not changed by it.
+  for (const RNianHao& r : Shipped().Tables().NianHaoList)
+    EXPECT_NE(r.ChaoDai.str(), test::G("中华民国"));
+}
+
+// Reigns before the first era are counted by their ruler, and so are the Han's unnamed
+// periods; annotation never dates a text by a ruler's title.
+TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
+  struct Case {
+    const char* query;
+    const char* chaoDai;
+    std::int64_t year;
+  } const cases[] = {
+      {"汉高帝五年", "西汉", -202},   {"高祖五年", "西汉", -202},
+      {"景帝中元元年", "西汉", -149}, {"文帝后元二年", "西汉", -162},
+      {"始皇帝二十六年", "秦", -221}, {"二世元年", "秦", -209},
+  };
+  for (const Case& c : cases) {
+    const QueryAnswer answer = Shipped().Answer(c.query);
+    ASSERT_FALSE(answer.dates.empty()) << c.query;
+    EXPECT_EQ(answer.dates[0].record->chaoDai, c.chaoDai) << c.query;
+    EXPECT_EQ(answer.dates[0].answer.year, c.year) << c.query;
+  }
+  std::vector<std::string> readings;
+  for (const DateAnswer& d : Shipped().Answer("-202").dates) readings.push_back(d.written);
+  EXPECT_EQ(readings, (std::vector<std::string>{"高祖五年", "西楚霸王五年"}));
+  EXPECT_EQ(Shipped().Answer("建元元年").dates[0].record->chaoDai, "西汉");
 }
 
 // Each kind of query that gets no reading says why, and whether the query was at fault.
