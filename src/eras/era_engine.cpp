@@ -57,35 +57,62 @@ std::vector<RNianHao> WithModernEras(std::vector<RNianHao> list) {
   return list;
 }
 
-// The reigns before the tables' first era that sources count by their ruler (高祖五年), and the
-// Han's unnamed periods (景帝中元元年, 文帝后元二年), from the month table's source: each named by
-// the ruler's title and the period. A reign ends where the next of its regime begins.
+// The reigns that sources count by their ruler, from the month table's source, each named by
+// the ruler's title: those before the tables' first era (高祖五年), the Han's unnamed periods
+// with the period's name (景帝中元元年, 文帝后元二年), and every ruler's reign over the eras he
+// used (宋太祖三年 is 962, the third year from 建隆元年). A reign without eras ends where the
+// next of its regime begins.
 std::vector<RNianHao> ReignsOfSource(std::int64_t before) {
   struct Reign {
     std::string regime, name;
     std::int64_t first, last;
+    bool unnamed;
+    bool proclaimed = false;  // `first` is the first year of an era the ruler proclaimed
   };
   std::vector<Reign> reigns;
   bool header = true;
   for (std::string_view line : SplitAt(kSourceErasTsv, '\n')) {
     const auto f = TabFields(line);
     if (std::exchange(header, false) || f.size() < 7) continue;
-    // Unnamed periods only, and a ruler's own (not one continued under the next, "文帝（景帝）").
-    if (!f[1].starts_with("（") || f[4].find("（") != std::string_view::npos) continue;
-    if (f[0] != "秦" && f[0] != "楚" && f[0] != "西汉") continue;
-    std::int64_t first = 0, yearTo = 0;
+    // A ruler's own years, not those of an era continued under the next ("文帝（景帝）").
+    if (f[4].empty() || f[4].find("（") != std::string_view::npos) continue;
+    std::int64_t first = 0, yearFrom = 0, yearTo = 0;
     std::from_chars(f[2].data(), f[2].data() + f[2].size(), first);
+    std::from_chars(f[5].data(), f[5].data() + f[5].size(), yearFrom);
     std::from_chars(f[6].data(), f[6].data() + f[6].size(), yearTo);
-    if (first == 0 || yearTo < 1 || first >= before) continue;
-    std::string name(f[4]);
-    if (f[1] != "（无年号）") name += f[1].substr(3, f[1].size() - 6);  // （中元） → 中元
-    reigns.push_back({std::string(f[0]), name, first, EraYearToCommonEra(first, yearTo)});
+    if (first == 0 || yearFrom < 1 || yearTo < yearFrom) continue;
+    const std::int64_t last = EraYearToCommonEra(first, yearTo);
+    const bool unnamed = f[1].starts_with("（");
+    if (unnamed) {
+      if (first >= before || (f[0] != "秦" && f[0] != "楚" && f[0] != "西汉")) continue;
+      std::string name(f[4]);
+      if (f[1] != "（无年号）") name += f[1].substr(3, f[1].size() - 6);  // （中元） → 中元
+      reigns.push_back({std::string(f[0]), name, first, last, true});
+      continue;
+    }
+    // A named era: its years join its ruler's reign, which sources count from the first year
+    // of the first era he proclaimed (唐太宗三年 is 贞观三年, not a count from 武德九年, the year
+    // he came to the throne), or, where he proclaimed none, from his first year.
+    const bool proclaimed = yearFrom == 1;
+    const std::int64_t own = EraYearToCommonEra(first, yearFrom);
+    const auto same = std::find_if(reigns.begin(), reigns.end(), [&](const Reign& r) {
+      return !r.unnamed && r.regime == f[0] && r.name == f[4];
+    });
+    if (same == reigns.end()) {
+      reigns.push_back({std::string(f[0]), std::string(f[4]), own, last, false, proclaimed});
+    } else {
+      if (proclaimed && (!same->proclaimed || own < same->first)) same->first = own;
+      if (!proclaimed && !same->proclaimed) same->first = std::min(same->first, own);
+      same->proclaimed = same->proclaimed || proclaimed;
+      same->last = std::max(same->last, last);
+    }
   }
   std::vector<RNianHao> records;
   for (const Reign& r : reigns) {
     std::int64_t last = r.last;
     for (const Reign& next : reigns)
-      if (next.regime == r.regime && next.first > r.first) last = std::min(last, next.first);
+      if (r.unnamed && next.regime == r.regime && next.first > r.first)
+        last = std::min(last, next.first);
     const auto name = Utf8ToGbk(r.name);
     const auto regime = Utf8ToGbk(r.regime);
     if (!name || !regime) continue;

@@ -281,6 +281,10 @@ std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& ind
     if (!year.qualifier.empty() && !EraIndex::Names(year.qualifier, record)) continue;
     answers.push_back({k, CommonEraToEraYear(record.first, year.year), year.year, true});
   }
+  // A year an era counted is read by the era; a ruler's count only where no era is there.
+  if (std::any_of(answers.begin(), answers.end(),
+                  [&](const EraAnswer& a) { return !index.Records()[a.record].reign; }))
+    std::erase_if(answers, [&](const EraAnswer& a) { return index.Records()[a.record].reign; });
   Order(answers, index);
   return answers;
 }

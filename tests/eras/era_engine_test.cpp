@@ -90,17 +90,24 @@ TEST(EraEngine, ReadsTheYearsOfTheRepublic) {
     EXPECT_NE(r.ChaoDai.str(), test::G("中华民国"));
 }
 
-// Reigns before the first era are counted by their ruler, and so are the Han's unnamed
-// periods; annotation never dates a text by a ruler's title.
+// Reigns are counted by their ruler: those before the first era, the Han's unnamed periods, and
+// every ruler's years over the eras he used.
 TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
   struct Case {
     const char* query;
     const char* chaoDai;
     std::int64_t year;
   } const cases[] = {
-      {"汉高帝五年", "西汉", -202},   {"高祖五年", "西汉", -202},
-      {"景帝中元元年", "西汉", -149}, {"文帝后元二年", "西汉", -162},
-      {"始皇帝二十六年", "秦", -221}, {"二世元年", "秦", -209},
+      {"汉高帝五年", "西汉", -202},
+      {"高祖五年", "西汉", -202},
+      {"景帝中元元年", "西汉", -149},
+      {"文帝后元二年", "西汉", -162},
+      {"始皇帝二十六年", "秦", -221},
+      {"二世元年", "秦", -209},
+      // A ruler who proclaimed eras counts from the first of them, not from his accession.
+      {"宋太祖三年", "北宋", 962},
+      {"唐太宗三年", "唐", 629},
+      {"清圣祖十年", "清", 1671},
   };
   for (const Case& c : cases) {
     const QueryAnswer answer = Shipped().Answer(c.query);
@@ -112,6 +119,8 @@ TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
   for (const DateAnswer& d : Shipped().Answer("-202").dates) readings.push_back(d.written);
   EXPECT_EQ(readings, (std::vector<std::string>{"高祖五年", "西楚霸王五年"}));
   EXPECT_EQ(Shipped().Answer("建元元年").dates[0].record->chaoDai, "西汉");
+  // A year an era counted is read by its eras only.
+  for (const DateAnswer& d : Shipped().Answer("962").dates) EXPECT_FALSE(d.record->reign);
 }
 
 // Each kind of query that gets no reading says why, and whether the query was at fault.
