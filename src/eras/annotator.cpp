@@ -13,7 +13,7 @@ namespace orrimel {
 std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
                                      int contextGroup, const EraIndex& index) {
   std::vector<EraAnswer> all =
-      AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false}, index);
+      AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false, {}}, index);
   // A text names a reign by its ruler too often in other senses (文帝 of many dynasties) to
   // be dated by it.
   std::erase_if(all, [&](const EraAnswer& a) { return index.Records()[a.record].reign; });

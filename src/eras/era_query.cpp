@@ -182,36 +182,53 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       return parsed;
     }
 
-    for (std::size_t length = std::min(index.LongestName(), rest.size()); length > 0; --length) {
-      const std::u32string name(rest.substr(0, length));
-      const std::vector<std::size_t>& named = index.Named(name);
-      if (named.empty()) continue;
-      std::optional<MonthDayText> monthDay;
-      const auto yearInEra = ReadEraYear(rest.substr(length), &monthDay);
-      if (!yearInEra) {
-        const std::u32string_view after = rest.substr(length);
-        if ((IsNumeralChar(after[0]) || StemIndex(after[0])) && badYearAfter.empty())
-          badYearAfter = name;
-        continue;
-      }
-      if (!AnyNamed(named, qualifier, index)) {
-        qualifiedNameFound = true;
-        continue;
-      }
-      parsed.kind = ParsedQuery::kEraDate;
-      parsed.date = {qualifier,
+    // The era date in `text`, after a ruler's title when `ruler` is not empty.
+    const auto readEraDate = [&](std::u32string_view text, const std::u32string& ruler) {
+      for (std::size_t length = std::min(index.LongestName(), text.size()); length > 0; --length) {
+        const std::u32string name(text.substr(0, length));
+        const std::vector<std::size_t>& named = index.Named(name);
+        if (named.empty()) continue;
+        std::optional<MonthDayText> monthDay;
+        const auto yearInEra = ReadEraYear(text.substr(length), &monthDay);
+        if (!yearInEra) {
+          const std::u32string_view after = text.substr(length);
+          if ((IsNumeralChar(after[0]) || StemIndex(after[0])) && badYearAfter.empty())
+            badYearAfter = name;
+          continue;
+        }
+        if (!AnyNamed(named, qualifier, index)) {
+          qualifiedNameFound = true;
+          continue;
+        }
+        EraDate date{qualifier,
                      name,
                      original.substr(k),
                      yearInEra->year == 0 ? std::nullopt : std::optional<int>(yearInEra->year),
                      monthDay,
                      yearInEra->sign,
-                     yearInEra->zai};
-      if (yearInEra->sign && !yearInEra->year && AnswerEraDate(parsed.date, index).empty()) {
-        parsed.kind = ParsedQuery::kMalformed;
-        parsed.problem =
-            "no year of the era " + EncodeUtf8(name) + " is " + GanzhiName(*yearInEra->sign);
+                     yearInEra->zai,
+                     ruler};
+        if (!ruler.empty() && AnswerEraDate(date, index).empty()) continue;
+        parsed.kind = ParsedQuery::kEraDate;
+        parsed.date = std::move(date);
+        if (yearInEra->sign && !yearInEra->year && AnswerEraDate(parsed.date, index).empty()) {
+          parsed.kind = ParsedQuery::kMalformed;
+          parsed.problem =
+              "no year of the era " + EncodeUtf8(name) + " is " + GanzhiName(*yearInEra->sign);
+        }
+        return true;
       }
-      return parsed;
+      return false;
+    };
+    if (readEraDate(rest, {})) return parsed;
+    // A ruler before the era narrows it to the eras he used (唐太宗贞观三年).
+    for (std::size_t length = std::min(index.LongestName(), rest.size()); length > 0; --length) {
+      const std::u32string ruler(rest.substr(0, length));
+      const std::vector<std::size_t>& named = index.Named(ruler);
+      if (std::none_of(named.begin(), named.end(),
+                       [&](std::size_t r) { return index.Records()[r].reign; }))
+        continue;
+      if (readEraDate(rest.substr(length), ruler)) return parsed;
     }
   }
   if (!badYearAfter.empty() && !qualifiedNameFound) {
@@ -252,9 +269,23 @@ std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index)
   std::vector<EraAnswer> answers;
   const bool counted = date.yearInEra.has_value();
   const std::int64_t n = date.yearInEra.value_or(1);
+  // The reigns of the ruler written before the era, in the dynasty written before him.
+  std::vector<const EraRecord*> reigns;
+  if (!date.ruler.empty()) {
+    for (std::size_t r : index.Named(date.ruler)) {
+      const EraRecord& reign = index.Records()[r];
+      if (reign.reign && (date.qualifier.empty() || EraIndex::Names(date.qualifier, reign)))
+        reigns.push_back(&reign);
+    }
+  }
   for (std::size_t k : index.Named(date.name)) {
     const EraRecord& record = index.Records()[k];
     if (!date.qualifier.empty() && !EraIndex::Names(date.qualifier, record)) continue;
+    if (!date.ruler.empty() &&
+        std::none_of(reigns.begin(), reigns.end(), [&](const EraRecord* reign) {
+          return reign->first <= record.first && record.first <= reign->last;
+        }))
+      continue;
     const std::int64_t year = EraYearToCommonEra(record.first, n);
     if (counted || !date.yearSign) {
       const bool agrees = !date.yearSign || GanzhiOfYear(year) == *date.yearSign;

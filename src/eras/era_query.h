@@ -25,6 +25,7 @@ struct EraDate {
   std::optional<MonthDayText> monthDay;  // a month, and maybe a day, after the year
   std::optional<int> yearSign;  // the year's 干支 (0 for 甲子): 嘉靖甲子, 贞观三年岁次己丑
   bool zai = false;             // the year written with 载, as 唐 wrote its years 744-758
+  std::u32string ruler;         // a ruler before the era (唐太宗贞观三年): the eras he used
 };
 
 struct CommonEraYear {

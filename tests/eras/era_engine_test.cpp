@@ -119,6 +119,12 @@ TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
   for (const DateAnswer& d : Shipped().Answer("-202").dates) readings.push_back(d.written);
   EXPECT_EQ(readings, (std::vector<std::string>{"高祖五年", "西楚霸王五年"}));
   EXPECT_EQ(Shipped().Answer("建元元年").dates[0].record->chaoDai, "西汉");
+  // A ruler before an era narrows it to the eras he used.
+  const QueryAnswer narrowed = Shipped().Answer("太宗贞观三年");
+  ASSERT_EQ(narrowed.dates.size(), 1u);
+  EXPECT_EQ(narrowed.dates[0].record->chaoDai, "唐朝");
+  EXPECT_EQ(narrowed.dates[0].answer.year, 629);
+  EXPECT_TRUE(Shipped().Answer("唐高宗贞观三年").dates.empty());
   // A year an era counted is read by its eras only.
   for (const DateAnswer& d : Shipped().Answer("962").dates) EXPECT_FALSE(d.record->reign);
 }
