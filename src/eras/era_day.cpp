@@ -3,8 +3,14 @@
 namespace orrimel {
 
 std::vector<std::size_t> CalendarsOfEra(const MonthTable& table, const EraRecord& record) {
-  return table.ForEra(record.chaoDaiGbk, record.nameGbk, static_cast<int>(record.first))
-      .value_or(std::vector<std::size_t>{});
+  if (auto calendars =
+          table.ForEra(record.chaoDaiGbk, record.nameGbk, static_cast<int>(record.first)))
+    return *calendars;
+  // A reign the engine takes from the month table's source is named by that source's regime,
+  // which is the name of its calendar (秦, 北宋).
+  if (record.reign)
+    if (const auto calendar = table.Find(record.chaoDaiGbk)) return {*calendar};
+  return {};
 }
 
 EraDay DayOfEraDate(const MonthTable& table, std::span<const std::size_t> calendars,

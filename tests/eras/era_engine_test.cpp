@@ -119,6 +119,14 @@ TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
   for (const DateAnswer& d : Shipped().Answer("-202").dates) readings.push_back(d.written);
   EXPECT_EQ(readings, (std::vector<std::string>{"高祖五年", "西楚霸王五年"}));
   EXPECT_EQ(Shipped().Answer("建元元年").dates[0].record->chaoDai, "西汉");
+  // A reign's days come from the source's calendar of its regime, back to 秦.
+  for (const auto& [query, date] : {std::pair{"二世元年七月初一", "公元前209年8月9日"},
+                                    std::pair{"唐太宗三年正月初一", "公元629年1月30日"}}) {
+    const QueryAnswer answer = Shipped().Answer(query);
+    ASSERT_FALSE(answer.dates.empty()) << query;
+    ASSERT_TRUE(answer.dates[0].day) << query;
+    EXPECT_EQ(WesternDateText(answer.dates[0].day->western), date) << query;
+  }
   // A ruler before an era narrows it to the eras he used.
   const QueryAnswer narrowed = Shipped().Answer("太宗贞观三年");
   ASSERT_EQ(narrowed.dates.size(), 1u);
