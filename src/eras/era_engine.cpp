@@ -236,6 +236,10 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
       break;
     }
   }
+  // A day an era counted is read by the era; a ruler's count only where no era is there.
+  if (std::any_of(result.dates.begin(), result.dates.end(),
+                  [](const DateAnswer& d) { return !d.record->reign; }))
+    std::erase_if(result.dates, [](const DateAnswer& d) { return d.record->reign; });
   if (result.dates.empty()) {
     result.problems.push_back({nullptr, "no era of the tables counted that day"});
     return result;
