@@ -107,14 +107,15 @@ std::vector<RNianHao> ReignsOfSource(std::int64_t before) {
       same->last = std::max(same->last, last);
     }
   }
+  GbkTextCodec codec;
   std::vector<RNianHao> records;
   for (const Reign& r : reigns) {
     std::int64_t last = r.last;
     for (const Reign& next : reigns)
       if (r.unnamed && next.regime == r.regime && next.first > r.first)
         last = std::min(last, next.first);
-    const auto name = Utf8ToGbk(r.name);
-    const auto regime = Utf8ToGbk(r.regime);
+    const auto name = codec.FromUtf8(r.name);
+    const auto regime = codec.FromUtf8(r.regime);
     if (!name || !regime) continue;
     RNianHao record;
     record.NianHao = *name;

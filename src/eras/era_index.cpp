@@ -83,16 +83,17 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   std::unordered_set<char32_t> known;
   const auto learn = [&](const std::u32string& text) { known.insert(text.begin(), text.end()); };
   earliest_ = std::numeric_limits<std::int64_t>::max();
+  GbkTextCodec codec;  // one conversion descriptor for every name of the table
   for (std::size_t i = 0; i < list.size() + reigns.size(); ++i) {
     const bool reign = i >= list.size();
     const RNianHao& r = reign ? reigns[i - list.size()] : list[i];
     if (r.NianHao.empty() || r.QiShiNian.empty() || r.JieShuNian.empty()) continue;
     EraRecord record;
     record.nameGbk = r.NianHao.str();
-    record.nameUtf8 = GbkToUtf8(record.nameGbk);
+    record.nameUtf8 = codec.ToUtf8(record.nameGbk);
     record.name = Chars(record.nameUtf8);
     record.chaoDaiGbk = r.ChaoDai.str();
-    record.chaoDai = GbkToUtf8(record.chaoDaiGbk);
+    record.chaoDai = codec.ToUtf8(record.chaoDaiGbk);
     record.group = DynastyGroupOf(record.chaoDai);
     record.first = YearOf(r.QiShiNian.str(), i, record.nameUtf8);
     record.last = YearOf(r.JieShuNian.str(), i, record.nameUtf8);

@@ -59,14 +59,38 @@ std::optional<std::u32string> GbkToUtf32(std::string_view gbk) {
   return text;
 }
 
-std::string GbkToUtf8(std::string_view gbk) {
-  IconvConverter converter("UTF-8", "GBK");
+namespace {
+
+std::string DecodeLeniently(IconvConverter& converter, std::string_view gbk) {
   std::string out;
   out.reserve(gbk.size() * 3 / 2);
   while (!converter.Convert(gbk, out)) {
     out.append("\xef\xbf\xbd");  // U+FFFD for the byte that starts no character
     gbk.remove_prefix(1);
+    converter.Reset();
   }
+  return out;
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+  IconvConverter converter("UTF-8", "GBK");
+  return DecodeLeniently(converter, gbk);
+}
+
+GbkTextCodec::GbkTextCodec() : decoder_("UTF-8", "GBK"), encoder_("GBK", "UTF-8") {}
+
+std::string GbkTextCodec::ToUtf8(std::string_view gbk) {
+  decoder_.Reset();
+  return DecodeLeniently(decoder_, gbk);
+}
+
+std::optional<std::string> GbkTextCodec::FromUtf8(std::string_view utf8) {
+  encoder_.Reset();
+  std::string out;
+  out.reserve(utf8.size());
+  if (!encoder_.Convert(utf8, out)) return std::nullopt;
   return out;
 }
 

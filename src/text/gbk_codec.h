@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/iconv_converter.h"
+
 namespace orrimel {
 
 // Strict: the GBK form of a UTF-8 text, or nothing when some character has none (or
@@ -24,5 +26,18 @@ std::optional<std::u32string> GbkToUtf32(std::string_view gbk);
 // For display: every invalid or truncated GBK sequence becomes U+FFFD, one per byte that
 // cannot start a character; never fails.
 std::string GbkToUtf8(std::string_view gbk);
+
+// Many texts in turn through one pair of conversion descriptors, for a whole table's names
+// at load: each answer is GbkToUtf8's or Utf8ToGbk's for that text.
+class GbkTextCodec {
+ public:
+  GbkTextCodec();
+  std::string ToUtf8(std::string_view gbk);
+  std::optional<std::string> FromUtf8(std::string_view utf8);
+
+ private:
+  IconvConverter decoder_;
+  IconvConverter encoder_;
+};
 
 }  // namespace orrimel
