@@ -11,10 +11,10 @@
 
 #include "calendar/month_table.h"
 #include "eras/era_index.h"
+#include "eras/source_eras.h"
 
 namespace orrimel {
 
-extern const std::string_view kSourceErasTsv;
 extern const std::string_view kEraDaysTsv;
 
 // Julian Day Numbers, both included.
@@ -28,7 +28,7 @@ struct DaysInUse {
 // record counts its days by (an era continued by the next ruler is several of the source's
 // eras, one after the other). Nothing for a record the source lists no such era for.
 std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const MonthTable& table,
-                                                   std::string_view erasTsv = kSourceErasTsv,
+                                                   const std::vector<SourceEra>& eras,
                                                    std::string_view daysTsv = kEraDaysTsv);
 
 }  // namespace orrimel

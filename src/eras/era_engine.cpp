@@ -1,7 +1,6 @@
 #include "eras/era_engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -14,7 +13,6 @@
 #include "text/gbk_codec.h"
 #include "text/int_conversion.h"
 #include "text/numerals.h"
-#include "text/tab_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -57,76 +55,6 @@ std::vector<RNianHao> WithModernEras(std::vector<RNianHao> list) {
   return list;
 }
 
-// The reigns that sources count by their ruler, from the month table's source, each named by
-// the ruler's title: those before the tables' first era (高祖五年), the Han's unnamed periods
-// with the period's name (景帝中元元年, 文帝后元二年), and every ruler's reign over the eras he
-// used (宋太祖三年 is 962, the third year from 建隆元年). A reign without eras ends where the
-// next of its regime begins.
-std::vector<RNianHao> ReignsOfSource(std::int64_t before) {
-  struct Reign {
-    std::string regime, name;
-    std::int64_t first, last;
-    bool unnamed;
-    bool proclaimed = false;  // `first` is the first year of an era the ruler proclaimed
-  };
-  std::vector<Reign> reigns;
-  bool header = true;
-  for (std::string_view line : SplitAt(kSourceErasTsv, '\n')) {
-    const auto f = TabFields(line);
-    if (std::exchange(header, false) || f.size() < 7) continue;
-    // A ruler's own years, not those of an era continued under the next ("文帝（景帝）").
-    if (f[4].empty() || f[4].find("（") != std::string_view::npos) continue;
-    std::int64_t first = 0, yearFrom = 0, yearTo = 0;
-    std::from_chars(f[2].data(), f[2].data() + f[2].size(), first);
-    std::from_chars(f[5].data(), f[5].data() + f[5].size(), yearFrom);
-    std::from_chars(f[6].data(), f[6].data() + f[6].size(), yearTo);
-    if (first == 0 || yearFrom < 1 || yearTo < yearFrom) continue;
-    const std::int64_t last = EraYearToCommonEra(first, yearTo);
-    const bool unnamed = f[1].starts_with("（");
-    if (unnamed) {
-      if (first >= before || (f[0] != "秦" && f[0] != "楚" && f[0] != "西汉")) continue;
-      std::string name(f[4]);
-      if (f[1] != "（无年号）") name += f[1].substr(3, f[1].size() - 6);  // （中元） → 中元
-      reigns.push_back({std::string(f[0]), name, first, last, true});
-      continue;
-    }
-    // A named era: its years join its ruler's reign, which sources count from the first year
-    // of the first era he proclaimed (唐太宗三年 is 贞观三年, not a count from 武德九年, the year
-    // he came to the throne), or, where he proclaimed none, from his first year.
-    const bool proclaimed = yearFrom == 1;
-    const std::int64_t own = EraYearToCommonEra(first, yearFrom);
-    const auto same = std::find_if(reigns.begin(), reigns.end(), [&](const Reign& r) {
-      return !r.unnamed && r.regime == f[0] && r.name == f[4];
-    });
-    if (same == reigns.end()) {
-      reigns.push_back({std::string(f[0]), std::string(f[4]), own, last, false, proclaimed});
-    } else {
-      if (proclaimed && (!same->proclaimed || own < same->first)) same->first = own;
-      if (!proclaimed && !same->proclaimed) same->first = std::min(same->first, own);
-      same->proclaimed = same->proclaimed || proclaimed;
-      same->last = std::max(same->last, last);
-    }
-  }
-  GbkTextCodec codec;
-  std::vector<RNianHao> records;
-  for (const Reign& r : reigns) {
-    std::int64_t last = r.last;
-    for (const Reign& next : reigns)
-      if (r.unnamed && next.regime == r.regime && next.first > r.first)
-        last = std::min(last, next.first);
-    const auto name = codec.FromUtf8(r.name);
-    const auto regime = codec.FromUtf8(r.regime);
-    if (!name || !regime) continue;
-    RNianHao record;
-    record.NianHao = *name;
-    record.ChaoDai = *regime;
-    record.QiShiNian = std::to_string(r.first);
-    record.JieShuNian = std::to_string(last);
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
 // The first year of the table's first era: the reigns counted by their ruler are those before.
 std::int64_t EarliestYear(const std::vector<RNianHao>& list) {
   std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
@@ -151,14 +79,15 @@ std::string EraYearWritten(const EraRecord& record, std::int64_t n) {
 EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
                      WesternReckoning reckoning)
     : tables_(std::move(tables)),
+      sourceEras_(ReadSourceEras()),
       index_(WithModernEras(tables_.NianHaoList), kEraVariantsTsv,
-             ReignsOfSource(EarliestYear(tables_.NianHaoList))),
+             ReignsOfSource(sourceEras_, EarliestYear(tables_.NianHaoList))),
       calendar_(std::move(calendar)),
       reckoning_(reckoning) {}
 
 DayInUse EraEngine::InUse(std::size_t record, std::int32_t jdn) const {
   std::call_once(daysInUseJoined_, [this] {
-    if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_);
+    if (calendar_) daysInUse_ = EraDaysInUse(index_, *calendar_, sourceEras_);
   });
   if (record >= daysInUse_.size() || !daysInUse_[record]) return DayInUse::kUnknown;
   const DaysInUse& days = *daysInUse_[record];

@@ -18,6 +18,7 @@
 #include "eras/era_days.h"
 #include "eras/era_index.h"
 #include "eras/era_query.h"
+#include "eras/source_eras.h"
 #include "tables/reference_tables.h"
 
 namespace orrimel {
@@ -103,6 +104,7 @@ class EraEngine {
   DayInUse InUse(std::size_t record, std::int32_t jdn) const;
 
   ReferenceTables tables_;
+  std::vector<SourceEra> sourceEras_;  // the month table's source's list, read once
   EraIndex index_;
   std::optional<MonthTable> calendar_;
   WesternReckoning reckoning_;

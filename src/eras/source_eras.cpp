@@ -1,0 +1,106 @@
+#include "eras/source_eras.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "eras/years.h"
+#include "text/gbk_codec.h"
+#include "text/tab_fields.h"
+
+namespace orrimel {
+
+std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv) {
+  std::vector<std::vector<std::string_view>> rows;
+  bool header = true;
+  for (std::string_view line : SplitAt(tsv, '\n')) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    rows.push_back(TabFields(line));
+  }
+  return rows;
+}
+
+std::optional<std::int64_t> SourceNumber(std::string_view field) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<SourceEra> ReadSourceEras(std::string_view tsv) {
+  std::vector<SourceEra> eras;
+  for (const auto& f : SourceRows(tsv)) {
+    if (f.size() < 9) continue;
+    const auto first = SourceNumber(f[2]), from = SourceNumber(f[5]), to = SourceNumber(f[6]),
+               id = SourceNumber(f[8]);
+    if (!first || !from || !to || !id) continue;
+    eras.push_back({f[0], f[1], f[3], f[4], *first, *from, *to, *id});
+  }
+  return eras;
+}
+
+std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::int64_t before) {
+  struct Reign {
+    std::string_view regime;
+    std::string name;
+    std::int64_t first, last;
+    bool unnamed;
+    bool proclaimed = false;  // `first` is the first year of an era the ruler proclaimed
+  };
+  std::vector<Reign> reigns;
+  std::map<std::pair<std::string_view, std::string_view>, std::size_t> rulerReign;
+  for (const SourceEra& e : eras) {
+    // A ruler's own years, not those of an era continued under the next ("文帝（景帝）").
+    if (e.emperor.empty() || e.emperor.find("（") != std::string_view::npos) continue;
+    if (e.first == 0 || e.yearFrom < 1 || e.yearTo < e.yearFrom) continue;
+    const std::int64_t last = EraYearToCommonEra(e.first, e.yearTo);
+    if (e.era.starts_with("（")) {
+      if (e.first >= before || (e.regime != "秦" && e.regime != "楚" && e.regime != "西汉"))
+        continue;
+      std::string name(e.emperor);
+      if (e.era != "（无年号）") name += e.era.substr(3, e.era.size() - 6);  // （中元） → 中元
+      reigns.push_back({e.regime, name, e.first, last, true});
+      continue;
+    }
+    // A named era: its years join its ruler's reign.
+    const bool proclaimed = e.yearFrom == 1;
+    const std::int64_t own = EraYearToCommonEra(e.first, e.yearFrom);
+    const auto [at, added] = rulerReign.try_emplace({e.regime, e.emperor}, reigns.size());
+    if (added) {
+      reigns.push_back({e.regime, std::string(e.emperor), own, last, false, proclaimed});
+      continue;
+    }
+    Reign& same = reigns[at->second];
+    if (proclaimed && (!same.proclaimed || own < same.first)) same.first = own;
+    if (!proclaimed && !same.proclaimed) same.first = std::min(same.first, own);
+    same.proclaimed = same.proclaimed || proclaimed;
+    same.last = std::max(same.last, last);
+  }
+  GbkTextCodec codec;
+  std::vector<RNianHao> records;
+  for (const Reign& r : reigns) {
+    std::int64_t last = r.last;
+    for (const Reign& next : reigns)
+      if (r.unnamed && next.regime == r.regime && next.first > r.first)
+        last = std::min(last, next.first);
+    const auto name = codec.FromUtf8(r.name);
+    const auto regime = codec.FromUtf8(r.regime);
+    if (!name || !regime) continue;
+    RNianHao record;
+    record.NianHao = *name;
+    record.ChaoDai = *regime;
+    record.QiShiNian = std::to_string(r.first);
+    record.JieShuNian = std::to_string(last);
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+}  // namespace orrimel

@@ -1,0 +1,44 @@
+// The month table's source's own list of eras (data/calendar/eras.tsv, built in), read once for
+// the two things the engine takes from it: the days each era was in use, and the reigns that
+// sources count by their ruler.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tables/records.h"
+
+namespace orrimel {
+
+extern const std::string_view kSourceErasTsv;
+
+// One row; the texts are UTF-8, views into the list.
+struct SourceEra {
+  std::string_view regime, era, calendar, emperor;
+  std::int64_t first;     // the Common-Era year of the era's year 1
+  std::int64_t yearFrom;  // the era's years this row holds
+  std::int64_t yearTo;
+  std::int64_t id;  // ddbc_era_id, the key of era_days.tsv
+};
+
+// The fields of each line of one of the source's tab-separated files, after its header line,
+// without a CR; empty lines are left out.
+std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv);
+
+// A whole number field, or nothing.
+std::optional<std::int64_t> SourceNumber(std::string_view field);
+
+// The rows of the list; a row that is short or whose numbers do not read is left out.
+std::vector<SourceEra> ReadSourceEras(std::string_view tsv = kSourceErasTsv);
+
+// The reigns sources count by their ruler, as era records named by the ruler's title: those
+// before `before` (the tables' first era) of 秦, 楚 and 西汉 without an era name, with the
+// period's name for the Han's unnamed periods (景帝中元, 文帝后元), and every ruler's years over
+// the eras he used, counted from the first year of the first era he proclaimed (唐太宗 from
+// 贞观元年, not from 武德九年, when he came to the throne). A reign without eras ends where the
+// next of its regime begins.
+std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::int64_t before);
+
+}  // namespace orrimel
