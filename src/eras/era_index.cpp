@@ -137,6 +137,10 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   }
 
   learn(U"〇零一二两三四五六七八九十廿卅卌百元0123456789０１２３４５６７８９年载");
+  // What ReadMonthDay reads after a year, so that a variant shape of it (閠 for 闰) folds
+  // onto it, and none of it is folded away: seasons, 闰 and 后, the named months, 建, the
+  // day's words and the sexagenary signs.
+  learn(U"春夏秋冬闰后正腊建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥");
   fold_ = std::make_unique<ScriptFold>(known);
 }
 
