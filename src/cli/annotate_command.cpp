@@ -31,8 +31,7 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                AnnotatorOptions options,
-                const EraEngine& engine, std::ostream& err) {
+                AnnotatorOptions options, const EraEngine& engine, std::ostream& err) {
   const auto textEncoding = EncodingNamed(encoding);
   if (!textEncoding) {
     err << "nianhao: --encoding " << encoding << ": not one of UTF-8, GBK, GB18030, Big5\n";
