@@ -70,8 +70,10 @@ std::optional<std::pair<MonthText, std::size_t>> ReadMonth(std::u32string_view t
 
 std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text) {
   auto day = [&](DayText::Kind kind, int value, std::size_t length) {
-    // A day may end in 日.
-    if (length < text.size() && text[length] == U'日') ++length;
+    // A day may end in 日; after 朔 and 晦 it begins the next words (朔日有食之).
+    if (length < text.size() && text[length] == U'日' && kind != DayText::kFirst &&
+        kind != DayText::kLast)
+      ++length;
     return std::optional<std::pair<DayText, std::size_t>>(
         {DayText{kind, value, std::nullopt}, length});
   };
@@ -123,6 +125,15 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
     later = true;
     ++at;
   }
+  if (leap && at < text.size() && text[at] == U'月') {
+    // 闰月 alone: the leap month of the year, whichever it follows.
+    MonthDayText read{{MonthText::kNumbered, 0, true}, {}, at + 1};
+    if (auto day = ReadDay(text.substr(at + 1))) {
+      read.day = day->first;
+      read.length += day->second;
+    }
+    return read;
+  }
   auto month = ReadMonth(text.substr(at));
   if (!month || (later && month->first.kind != MonthText::kNumbered)) return std::nullopt;
   month->first.later = later;
@@ -148,6 +159,15 @@ LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,
   bool ziCalendar = false;
   for (const LunarMonth m : months) ziCalendar = ziCalendar || m.code == kLaYue || m.code == kYiYue;
   LunarDate date{year, month.value, month.leap};
+  if (month.kind == MonthText::kNumbered && month.value == 0) {
+    for (const LunarMonth m : months)
+      if (m.leap) return m;
+    if (months.empty())
+      throw LunarDateError(LunarDateError::Fault::NoSuchYear, table.GapAt(calendar, year),
+                           "the calendar has no months in that year");
+    throw LunarDateError(LunarDateError::Fault::NoSuchMonth, table.GapAt(calendar, year),
+                         "the year has no leap month");
+  }
   switch (month.kind) {
     case MonthText::kNumbered:
       if (month.yi && ziCalendar && !month.leap) date.month = kYiYue;

@@ -20,7 +20,8 @@ struct MonthText {
     kLa,        // 腊月: the 丑 month, 十二月 in most years and code -1 in the 建子 calendar
     kBranch,    // 建子月 … 建亥月, by the month's 建
   } kind;
-  int value;          // 1–12 for kNumbered, 0–11 (子 … 亥) for kBranch
+  int value;          // 1–12 for kNumbered (0 with leap: 闰月 alone, the year's leap month),
+                      // 0–11 (子 … 亥) for kBranch
   bool leap = false;  // 闰
   bool yi = false;    // written 一月: in the 建子 calendar that is the 寅 month, not 正月
   // written 后 (後): the later month of that name in the year. 太初元年's second 十月 to

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "eras/annotator.h"
+#include "eras/insertion_writer.h"
 
 namespace orrimel::cli {
 
@@ -30,6 +31,7 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
+                AnnotatorOptions options,
                 const EraEngine& engine, std::ostream& err) {
   const auto textEncoding = EncodingNamed(encoding);
   if (!textEncoding) {
@@ -47,7 +49,8 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
   out.reserve(kPiece * 2);
   for (const std::string& name : names) {
     // Each file is a text of its own: no date and no context runs from one into the next.
-    Annotator annotator(index, automaton, *textEncoding, days);
+    InsertionWriter writer(index, *textEncoding, days.reckoning, out);
+    Annotator annotator(index, automaton, *textEncoding, days, options, writer);
     const bool standardInput = name == "-";
     const int fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -65,7 +68,7 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
       }
       if (n == 0) break;
       out.clear();
-      annotator.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)), out);
+      annotator.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
       if (!WriteAll(out)) {
         err << "nianhao: standard output: " << std::strerror(errno) << "\n";
         if (!standardInput) close(fd);
@@ -74,7 +77,7 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
     }
     if (!standardInput) close(fd);
     out.clear();
-    annotator.Finish(out);
+    annotator.Finish();
     if (!WriteAll(out)) {
       err << "nianhao: standard output: " << std::strerror(errno) << "\n";
       return 2;

@@ -34,6 +34,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.json = true;
     } else if (a == "--gregorian") {
       line.gregorian = true;
+    } else if (a == "--carry") {
+      line.carry = true;
     } else if (a == "--annotate") {
       annotate = true;
     } else if (a == "--help" || a == "-h") {
@@ -65,6 +67,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return {line, {}};
   }
   if (line.encoding) return fail("--encoding is for --annotate");
+  if (line.carry) return fail("--carry is for --annotate");
   if (line.operands.empty()) return fail("no query");
   return {line, {}};
 }

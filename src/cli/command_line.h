@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<std::string> encoding;
   bool json = false;
   bool gregorian = false;             // proleptic Gregorian dates for every day
+  bool carry = false;                 // annotation dates what the context carries
   std::vector<std::string> operands;  // queries, or files to annotate ("-": standard input)
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "eras/annotator.h"
 #include "eras/era_engine.h"
 
 namespace orrimel::cli {
@@ -18,6 +19,7 @@ int RunQueries(const std::vector<std::string>& queries, bool json, const EraEngi
 // Annotates the files in turn ("-" or none: standard input) onto standard output; whole
 // dates get their day when `days` has a month table.
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
+                AnnotatorOptions options,
                 const EraEngine& engine, std::ostream& err);
 
 }  // namespace orrimel::cli

@@ -1,151 +1,182 @@
 #include "eras/annotator.h"
 
 #include <algorithm>
-#include <limits>
 
-#include "calendar/western_date.h"
-#include "eras/years.h"
-#include "text/gbk_codec.h"
+#include "text/ganzhi_name.h"
 #include "text/numerals.h"
 
 namespace orrimel {
 
-std::vector<EraAnswer> ChooseRecords(const std::u32string& name, int n, std::u32string_view before,
-                                     int contextGroup, const EraIndex& index) {
-  std::vector<EraAnswer> all =
-      AnswerEraDate({{}, name, name, n, std::nullopt, std::nullopt, false, {}}, index);
-  // A text names a reign by its ruler too often in other senses (文帝 of many dynasties) to
-  // be dated by it.
-  std::erase_if(all, [&](const EraAnswer& a) { return index.Records()[a.record].reign; });
-  std::vector<EraAnswer> chosen;
-  for (const EraAnswer& a : all)
-    if (a.withinSpan) chosen.push_back(a);
-  if (chosen.empty()) {
-    // Counted on after the era's recorded end: the record that ended nearest before.
-    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
-    for (const EraAnswer& a : all)
-      nearest = std::min(nearest, a.year - index.Records()[a.record].last);
-    for (const EraAnswer& a : all)
-      if (a.year - index.Records()[a.record].last == nearest) chosen.push_back(a);
-  }
-  if (chosen.size() < 2) return chosen;
+namespace {
 
-  const auto keep = [&](auto&& wanted) {
-    std::vector<EraAnswer> kept;
-    for (const EraAnswer& a : chosen)
-      if (wanted(index.Records()[a.record])) kept.push_back(a);
-    if (!kept.empty()) chosen = std::move(kept);
-  };
-  // 1. A dynasty named right before the date, the longest text first.
-  bool named = false;
-  for (std::size_t k = std::min(before.size(), index.LongestQualifier()); k > 0 && !named; --k) {
-    const std::u32string qualifier(before.substr(before.size() - k));
-    if (!index.IsQualifier(qualifier)) continue;
-    const std::size_t was = chosen.size();
-    keep([&](const EraRecord& r) { return EraIndex::Names(qualifier, r); });
-    named = chosen.size() < was;
-  }
-  // 2. The group of the nearest earlier resolved date.
-  if (chosen.size() > 1 && contextGroup >= 0)
-    keep([&](const EraRecord& r) { return r.group == contextGroup; });
-  // 3. Whatever is left, all of it.
-  return chosen;
+bool RoundHundreds(std::u32string_view numeral) {
+  return numeral.find_first_of(U"百千") != std::u32string_view::npos;
 }
 
-WholeDates::WholeDates(const EraIndex& index, DayPrecision days)
-    : index_(index), days_(days), calendars_(days.calendar ? index.Records().size() : 0) {}
-
-std::optional<std::string> WholeDates::Insertion(const std::vector<EraAnswer>& chosen,
-                                                 const MonthDayText& text) {
-  if (!days_.calendar || text.day.kind == DayText::kNone) return std::nullopt;
-  std::vector<std::string> dates;
-  for (const EraAnswer& answer : chosen) {
-    auto& calendars = calendars_[answer.record];
-    if (!calendars) calendars = CalendarsOfEra(*days_.calendar, index_.Records()[answer.record]);
-    const EraDay found = DayOfEraDate(*days_.calendar, *calendars, answer.year, text);
-    // A day the text names wrongly (丁巳朔 on a 丙辰) is not given: the year alone is.
-    if (!found.day || found.day->month.projected || found.firstSignDiffers) return std::nullopt;
-    dates.push_back(WesternDateText(WesternFromJdn(found.day->jdn, days_.reckoning)));
-  }
-  return AnnotationText(chosen, index_,
-                        [&](std::size_t i) -> const std::string& { return dates[i]; });
+// 年 goes on 於兹 (四年於兹): a length of time, not a date.
+bool ContinuesADuration(char32_t raw) {
+  return raw == U'兹' || raw == U'茲' || raw == U'玆' || raw == U'今';
 }
 
-Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
-                     TextEncoding encoding, DayPrecision days)
-    : index_(index),
-      automaton_(automaton),
-      encoding_(encoding),
-      reader_(encoding),
-      writer_(encoding, TraditionalFormsOf),
-      wholeDates_(index, days) {}
-
-void Annotator::Feed(std::string_view piece, std::string& out) {
-  if (carry_.empty()) {
-    Consume(piece, out);
-    return;
-  }
-  // A character was cut off by the last piece: read on from its first byte.
-  std::string joined = std::move(carry_);
-  carry_.clear();
-  joined.append(piece);
-  Consume(joined, out);
+// A character of running text, not punctuation: a name after one may end a sentence that the
+// text does not mark.
+bool IsIdeograph(char32_t ch) {
+  return (ch >= 0x3400 && ch <= 0x9fff) || (ch >= 0xf900 && ch <= 0xfaff) || ch >= 0x20000;
 }
 
-// The step of every character: kept in the reading loop.
-[[gnu::always_inline]] inline bool Annotator::Advance(char32_t ch, std::uint32_t symbol) {
-  if (!tails_.empty()) return Step(ch, symbol);
-  // Between dates: one table step, and a date can only start here.
-  Remember(ch);
-  state_ = automaton_.Next(state_, symbol);
-  const int name = automaton_.NameEndingAt(state_);
-  if (name >= 0) StartDate(name);
+bool IsWei(char32_t raw) { return raw == U'為' || raw == U'为' || raw == U'爲'; }
+
+// A chapter heading names its 卷 or 紀 with a number (卷第一, 唐紀九, 紀上卷第九).
+bool NumbersAChapter(std::u32string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != U'紀' && line[i] != U'纪' && line[i] != U'卷') continue;
+    std::size_t j = i + 1;
+    while (j < line.size() && std::u32string_view(U"上中下第苐卷").find(line[j]) !=
+                                  std::u32string_view::npos)
+      ++j;
+    if (j < line.size() && IsNumeralChar(line[j])) return true;
+  }
   return false;
 }
 
-void Annotator::Consume(std::string_view bytes, std::string& out) {
+}  // namespace
+
+Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
+                     TextEncoding encoding, DayPrecision days, AnnotatorOptions options,
+                     DateSink& sink)
+    : index_(index),
+      automaton_(automaton),
+      options_(options),
+      sink_(sink),
+      reader_(encoding),
+      utf8_(encoding == TextEncoding::kUtf8),
+      context_(index, days),
+      dateChar_(0x10000) {
+  for (char32_t ch = 0; ch < dateChar_.size(); ++ch)
+    dateChar_[ch] = DateContext::MayBeInDate(automaton_.Fold(ch));
+}
+
+void Annotator::Feed(std::string_view piece) {
+  std::string joined;
+  if (!carry_.empty()) {
+    // A character was cut off by the last piece: read on from its first byte.
+    joined = std::move(carry_);
+    carry_.clear();
+    joined.append(piece);
+    piece = joined;
+  }
+  piece_ = piece;
+  const std::size_t consumed = Consume(piece);
+  carry_.assign(piece.substr(consumed));
+  const std::uint64_t end = base_ + consumed;
+
+  // Give the sink what no date can take any more: dates reach back at most over an era name
+  // and a dynasty before the run of date characters.
+  const std::uint64_t reach = index_.LongestName() + index_.LongestQualifier() + 2;
+  const std::uint64_t from = runLength_ > 0 ? runStart_ : count_;
+  std::uint64_t keep = from > reach ? from - reach : 0;
+  keep = std::max({keep, validFrom_, lastDateEnd_});
+  EmitText(keep < count_ ? At(keep).start : end);
+
+  // Hold the rest for the next piece.
+  std::string held;
+  if (emitted_ < base_) held.assign(held_, emitted_ - heldStart_, base_ - emitted_);
+  const std::uint64_t fromPiece = std::max(emitted_, base_);
+  held.append(piece.substr(fromPiece - base_, end - fromPiece));
+  held_ = std::move(held);
+  heldStart_ = emitted_;
+  base_ = end;
+  piece_ = {};
+}
+
+void Annotator::Finish() {
+  Break();
+  EmitText(base_);
+  if (!carry_.empty()) {
+    invalid_ += carry_.size();
+    sink_.Text(carry_);
+    emitted_ += carry_.size();
+    base_ += carry_.size();
+    carry_.clear();
+  }
+  held_.clear();
+  heldStart_ = emitted_;
+}
+
+void Annotator::EmitText(std::uint64_t upTo) {
+  if (upTo <= emitted_) return;
+  if (emitted_ < base_) {
+    const std::uint64_t to = std::min(upTo, base_);
+    sink_.Text(std::string_view(held_).substr(emitted_ - heldStart_, to - emitted_));
+    emitted_ = to;
+  }
+  if (upTo > emitted_) {
+    sink_.Text(piece_.substr(emitted_ - base_, upTo - emitted_));
+    emitted_ = upTo;
+  }
+}
+
+void Annotator::Report(std::uint64_t from, std::uint64_t to, std::uint64_t yearEnd,
+                       FoundDate found) {
+  EmitText(from);
+  found.start = from;
+  found.end = to;
+  found.yearEnd = yearEnd;
+  std::string_view bytes;
+  if (from >= base_) {
+    bytes = piece_.substr(from - base_, to - from);
+  } else if (to <= base_) {
+    bytes = std::string_view(held_).substr(from - heldStart_, to - from);
+  } else {
+    scratch_.assign(held_, from - heldStart_, base_ - from);
+    scratch_.append(piece_.substr(0, to - base_));
+    bytes = scratch_;
+  }
+  sink_.Date(bytes, found);
+  emitted_ = to;
+}
+
+std::size_t Annotator::Consume(std::string_view bytes) {
   const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
+  const bool utf8 = utf8_;
   std::size_t at = 0;
-  std::size_t copied = 0;  // the bytes before this one are in `out` (or held_)
-  const bool utf8 = encoding_ == TextEncoding::kUtf8;
-  // The bytes read so far that are not yet written: to `out`, unless a month and day that
-  // may follow a year holds them back.
-  const auto pass = [&](std::size_t end) {
-    (afterYear_ ? held_ : out).append(bytes.data() + copied, end - copied);
-    copied = end;
-  };
   while (at < size) {
     const unsigned char lead = begin[at];
     const std::size_t start = at;
     char32_t ch;
     if (lead < 0x80) {
-      if (state_ == EraNameAutomaton::kStart && tails_.empty() && !afterYear_) {
-        // ASCII between dates: no name or dynasty holds such a byte, so skip the run.
-        while (at < size && begin[at] < 0x80) ++at;
-        Remember(0);
+      if (lead == '\n') {
+        LineBreak();
+        ++at;
         continue;
       }
-      ch = lead;
-      ++at;
-    } else if (utf8 && lead >= 0xe1 && lead <= 0xef && lead != 0xed && at + 2 < size &&
-               (begin[at + 1] & 0xc0) == 0x80 && (begin[at + 2] & 0xc0) == 0x80) {
+      if (lead == '\r') {
+        ++at;
+        continue;
+      }
+      // Other ASCII: no date holds such a byte, so skip the run, minding the parentheses of
+      // interlinear notes.
+      Break();
+      while (at < size && begin[at] < 0x80 && begin[at] != '\n' && begin[at] != '\r') {
+        // A note that runs over several columns opens each with "(" and closes once.
+        if (begin[at] == '(') inNote_ = true;
+        if (begin[at] == ')') inNote_ = false;
+        ++at;
+      }
+      lineLong_ = true;
+      continue;
+    }
+    if (utf8 && lead >= 0xe1 && lead <= 0xef && lead != 0xed && at + 2 < size &&
+        (begin[at + 1] & 0xc0) == 0x80 && (begin[at + 2] & 0xc0) == 0x80) {
       // The common case of Chinese text in UTF-8, read in place.
       ch = static_cast<char32_t>(lead & 0x0f) << 12 |
            static_cast<char32_t>(begin[at + 1] & 0x3f) << 6 | (begin[at + 2] & 0x3f);
       at += 3;
     } else {
       const Utf8Step step = reader_.Read(bytes.substr(at));
-      if (step.kind == Utf8Step::kIncomplete) {
-        pass(at);
-        carry_.assign(bytes.substr(at));
-        return;
-      }
+      if (step.kind == Utf8Step::kIncomplete) return at;
       if (step.kind == Utf8Step::kInvalid) {
-        if (afterYear_) {
-          pass(at);
-          EndMonthDay(out);
-        }
         ++invalid_;
         ++at;
         Break();
@@ -154,125 +185,172 @@ void Annotator::Consume(std::string_view bytes, std::string& out) {
       ch = step.ch;
       at += step.length;
     }
-    // The automaton's alphabet reads traditional forms as their folds already.
-    const std::uint32_t symbol = automaton_.SymbolOf(ch);
-    if (afterYear_) {
-      if (MayBeInMonthDay(Folded(ch))) {
-        monthDay_[monthDayLength_++] = {ch, symbol, static_cast<std::uint32_t>(at - start)};
-        if (monthDayLength_ == monthDay_.size()) {
-          pass(at);
-          EndMonthDay(out);
-        }
-        continue;
-      }
-      pass(start);
-      EndMonthDay(out);
-    }
-    if (Advance(ch, symbol)) {
-      // The year's insertion follows this character, or the day's after a month and day.
-      pass(at);
-      if (wholeDates_.Enabled()) {
-        afterYear_ = true;
-        monthDayLength_ = 0;
-      } else {
-        writer_.Append(out, insertion_);
-      }
-    }
+    Character(ch, base_ + start, base_ + at);
   }
-  pass(at);
+  return at;
 }
 
-void Annotator::EndMonthDay(std::string& out) {
-  afterYear_ = false;
-  std::array<char32_t, kMonthDayReach> folded{};
-  for (std::size_t i = 0; i < monthDayLength_; ++i) folded[i] = Folded(monthDay_[i].ch);
-  const auto text = ReadMonthDay(std::u32string_view(folded.data(), monthDayLength_));
-  const auto day = text ? wholeDates_.Insertion(chosen_, *text) : std::nullopt;
-  // The characters of the month and day are the date's: no era name ends among them.
-  const std::size_t taken = day ? text->length : 0;
-  std::size_t split = 0;
-  for (std::size_t i = 0; i < taken; ++i) {
-    split += monthDay_[i].bytes;
-    Remember(monthDay_[i].ch);
-    state_ = automaton_.Next(state_, monthDay_[i].symbol);
+void Annotator::Character(char32_t raw, std::uint64_t start, std::uint64_t end) {
+  // An empty line between two characters: nothing joins across it.
+  if (lineBreaks_ >= 2) Break();
+  lineBreaks_ = 0;
+  const char32_t folded = automaton_.Fold(raw);
+  if (lineLength_ < line_.size()) {
+    line_[lineLength_++] = folded;
+  } else {
+    lineLong_ = true;
   }
-  out.append(held_, 0, split);
-  writer_.Append(out, day ? *day : insertion_);
-  out.append(held_, split);
-  held_.clear();
-  // What follows may start a date, but holds no 年 or 载 to end one.
-  for (std::size_t i = taken; i < monthDayLength_; ++i)
-    Advance(monthDay_[i].ch, monthDay_[i].symbol);
-  monthDayLength_ = 0;
+  const bool dateChar = raw < dateChar_.size() && dateChar_[raw];
+  if (raw == U'（' || raw == U'）') {
+    if (runLength_ > 0 || lookingAhead_) EndRun();
+    inNote_ = raw == U'（';
+  }
+
+  if (lookingAhead_) EndRun(ContinuesADuration(raw));
+  if (runLength_ > 0 && !dateChar) {
+    if ((raw == U'於' || raw == U'于') && IsYearWord(At(runStart_ + runLength_ - 1).folded))
+      lookingAhead_ = true;
+    else
+      EndRun();
+  }
+
+  state_ = automaton_.Next(state_, automaton_.SymbolOf(raw));
+  At(count_) = {raw, folded, start, end, automaton_.NameEndingAt(state_)};
+  ++count_;
+  if (dateChar) {
+    if (runLength_ == 0) runStart_ = count_ - 1;
+    if (++runLength_ >= kLongestRun) EndRun();
+  }
+}
+
+void Annotator::LineBreak() {
+  if (lineBreaks_++ > 0) return;
+  // The end of a line: a chapter heading names the dynasty of what follows.
+  if (!lineLong_ && NumbersAChapter({line_.data(), lineLength_}))
+    context_.Heading({line_.data(), lineLength_});
+  lineLength_ = 0;
+  lineLong_ = false;
 }
 
 void Annotator::Break() {
+  if (runLength_ > 0 || lookingAhead_) EndRun();
   state_ = EraNameAutomaton::kStart;
-  tails_.clear();
-  Remember(0);
+  validFrom_ = count_;
 }
 
-bool Annotator::Step(char32_t ch, std::uint32_t symbol) {
-  // Dates already under way take the character first: it may end one.
-  bool ended = false;
-  const char32_t folded = Folded(ch);  // only called with dates under way
-  for (std::size_t i = 0; i < tails_.size();) {
-    Tail& tail = tails_[i];
-    if (IsNumeralChar(folded) && tail.numeralLength < tail.numeral.size()) {
-      tail.numeral[tail.numeralLength++] = folded;
-      ++i;
+void Annotator::EndRun(bool duration) {
+  lookingAhead_ = false;
+  const std::size_t length = runLength_;
+  runLength_ = 0;
+  std::size_t at = 0;
+  while (at < length) {
+    if (const std::size_t next = ReadNamedDate(at, length, duration)) {
+      at = next;
       continue;
     }
-    const std::u32string_view numeralText(tail.numeral.data(), tail.numeralLength);
-    const auto numeral = ReadYearNumeral(numeralText);
-    if (IsYearWord(folded) && numeral && numeral->length == numeralText.size()) {
-      chosen_ = ChooseRecords(automaton_.Names()[tail.name], numeral->value,
-                              std::u32string_view(tail.before.data(), tail.beforeLength),
-                              contextGroup_, index_);
-      if (!chosen_.empty()) {
-        if (chosen_.size() == 1) contextGroup_ = index_.Records()[chosen_[0].record].group;
-        insertion_ = AnnotationText(chosen_, index_, [this](std::size_t i) -> const std::string& {
-          const std::int64_t year = chosen_[i].year;
-          auto it = yearTexts_.find(year);
-          if (it == yearTexts_.end()) it = yearTexts_.emplace(year, YearText(year)).first;
-          return it->second;
-        });
-        ended = true;
-        break;
-      }
+    if (const std::size_t next = ReadCarriedDate(at, length)) {
+      at = next;
+      continue;
     }
-    tails_.erase(tails_.begin() + static_cast<std::ptrdiff_t>(i));
+    ++at;
   }
-  if (ended) tails_.clear();
-
-  Remember(ch);
-  state_ = automaton_.Next(state_, symbol);
-  const int name = automaton_.NameEndingAt(state_);
-  if (name >= 0 && !ended) StartDate(name);
-  return ended;
 }
 
-void Annotator::StartDate(int name) {
-  // The characters before the name, for a dynasty written there.
-  const std::size_t length = automaton_.Names()[name].size();
-  Tail tail{name, {}, 0, {}, 0};
-  const std::size_t wanted =
-      length + 1 >= history_.size()
-          ? 0
-          : std::min({index_.LongestQualifier(), history_.size() - length - 1, tail.before.size()});
-  for (std::size_t k = wanted; k > 0; --k) {
-    if (count_ < length + k) continue;
-    tail.before[tail.beforeLength++] = Folded(history_[(count_ - length - k) % history_.size()]);
+std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool duration) {
+  std::array<char32_t, kLongestRun> run{};
+  for (std::size_t i = 0; i < length; ++i) run[i] = At(runStart_ + i).folded;
+  const std::u32string_view chars(run.data(), length);
+  const std::uint64_t low = std::max(validFrom_, lastDateEnd_);
+  // The name ends right before the run or inside it (太元十年, 永初元年): the earliest end
+  // whose rest reads as a year.
+  for (std::size_t q = at; q < length; ++q) {
+    if (runStart_ + q < 1 + low) continue;
+    const std::uint64_t last = runStart_ + q - 1;  // the name's last character
+    const int name = At(last).name;
+    if (name < 0) continue;
+    const std::u32string& nameText = automaton_.Names()[static_cast<std::size_t>(name)];
+    if (last + 1 < nameText.size() + low) continue;
+    const std::uint64_t first = last + 1 - nameText.size();
+    const std::u32string_view rest = chars.substr(q);
+    const auto numeral = ReadYearNumeral(rest);
+    if (!numeral || numeral->length >= rest.size() || !IsYearWord(rest[numeral->length]))
+      continue;
+    const std::size_t yearWord = q + numeral->length;  // in the run
+    std::size_t end = yearWord + 1;
+    const auto monthDay = ReadMonthDay(chars.substr(end));
+    if (monthDay) end += monthDay->length;
+
+    // The characters right before the name: a dynasty, a ruler, or 為 after the date before.
+    std::array<char32_t, 8> before{};
+    std::size_t beforeLength = std::min<std::uint64_t>(
+        {first - std::min(first, validFrom_), before.size(), index_.LongestQualifier()});
+    for (std::size_t k = 0; k < beforeLength; ++k)
+      before[k] = At(first - beforeLength + k).folded;
+    const bool renames =
+        anyDate_ && first > validFrom_ && IsWei(At(first - 1).raw) && lastDateEnd_ + 1 == first;
+
+    NamedDateText text{&nameText,
+                       {before.data(), beforeLength},
+                       numeral->value,
+                       RoundHundreds(rest.substr(0, numeral->length)),
+                       monthDay,
+                       duration && end == length,
+                       renames,
+                       first > validFrom_ && IsIdeograph(At(first - 1).raw)};
+    bool heading = false;
+    FoundDate found = context_.Named(text, inNote_, &heading);
+    if (heading && options_.carry)
+      if (const std::size_t carried = ReadCarriedDate(q, length)) return carried;
+    Report(At(first).start, At(runStart_ + end - 1).end, At(runStart_ + yearWord).end,
+           std::move(found));
+    lastDateEnd_ = runStart_ + end;
+    anyDate_ = true;
+    return end;
   }
-  tails_.push_back(tail);
+  return 0;
 }
 
-void Annotator::Finish(std::string& out) {
-  if (afterYear_) EndMonthDay(out);
-  invalid_ += carry_.size();
-  out.append(carry_);
-  carry_.clear();
-  Break();
+std::size_t Annotator::ReadCarriedDate(std::size_t at, std::size_t length) {
+  std::array<char32_t, kLongestRun> run{};
+  for (std::size_t i = 0; i < length; ++i) run[i] = At(runStart_ + i).folded;
+  const std::u32string_view chars(run.data() + at, length - at);
+  // No date starts inside a number (十二月 holds no 二月).
+  if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return 0;
+  // A note's dates are its own: the chronicle's carry on around them.
+  if (inNote_) return 0;
+  CarriedDateText text;
+  std::size_t end = at;
+  std::size_t yearWord = 0;
+  if (const auto numeral = ReadYearNumeral(chars);
+      numeral && numeral->length < chars.size() && chars[numeral->length] == U'年') {
+    if (RoundHundreds(chars.substr(0, numeral->length))) return 0;
+    text.count = numeral->value;
+    yearWord = at + numeral->length;
+    end = yearWord + 1;
+    text.monthDay = ReadMonthDay(chars.substr(numeral->length + 1));
+    text.seasonOrMonthAfter = text.monthDay.has_value();
+    if (text.monthDay) end += text.monthDay->length;
+  } else if (const auto monthDay = ReadMonthDay(chars)) {
+    text.monthDay = monthDay;
+    end = at + monthDay->length;
+  } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
+    text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
+    if (!text.daySign) return 0;
+    end = at + 2;
+  } else {
+    return 0;
+  }
+  // A date the context does not take is no date at all; nothing inside it is one either.
+  std::optional<FoundDate> found = context_.Carried(text);
+  if (!found) return end;
+  if (options_.carry) {
+    const std::uint64_t start = At(runStart_ + at).start;
+    Report(start, At(runStart_ + end - 1).end, text.count ? At(runStart_ + yearWord).end : start,
+           std::move(*found));
+    lastDateEnd_ = runStart_ + end;
+    anyDate_ = true;
+  }
+  return end;
 }
 
 }  // namespace orrimel

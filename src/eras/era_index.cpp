@@ -47,6 +47,9 @@ std::vector<std::u32string> QualifiersOf(const std::u32string& chaoDai, int grou
   if (key.size() == 2 && std::u32string_view(U"东西南北").find(key[0]) != std::u32string_view::npos)
     forms.push_back(key.substr(1));
   if (!regime.empty()) forms.push_back(regime);
+  // The names historians give the two Han (前漢紀, 後漢書): 后汉 names 东汉 as well as 五代后汉.
+  if (chaoDai == U"西汉") forms.push_back(U"前汉");
+  if (chaoDai == U"东汉") forms.push_back(U"后汉");
   return forms;
 }
 
@@ -99,6 +102,7 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
     record.last = YearOf(r.JieShuNian.str(), i, record.nameUtf8);
     record.qualifiers = QualifiersOf(Chars(record.chaoDai), record.group);
     record.reign = reign;
+    record.period = reign && (record.name.ends_with(U"中元") || record.name.ends_with(U"后元"));
     earliest_ = std::min(earliest_, record.first);
     learn(record.name);
     for (const std::u32string& q : record.qualifiers) {
@@ -133,6 +137,10 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   }
 
   learn(U"〇零一二两三四五六七八九十廿卅卌百元0123456789０１２３４５６７８９年载");
+  // What ReadMonthDay reads after a year, so that a variant shape of it (閠 for 闰) folds
+  // onto it, and none of it is folded away: seasons, 闰 and 后, the named months, 建, the
+  // day's words and the sexagenary signs.
+  learn(U"春夏秋冬闰后正腊建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥");
   fold_ = std::make_unique<ScriptFold>(known);
 }
 
@@ -146,7 +154,8 @@ std::vector<std::u32string> EraIndex::AllNames() const {
   std::vector<std::u32string> names;
   names.reserve(byName_.size());
   for (const auto& [name, named] : byName_)
-    if (std::any_of(named.begin(), named.end(), [&](std::size_t k) { return !records_[k].reign; }))
+    if (std::any_of(named.begin(), named.end(),
+                    [&](std::size_t k) { return !records_[k].reign || records_[k].period; }))
       names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;

@@ -37,6 +37,9 @@ struct EraRecord {
   // A reign without an era name, counted by its ruler (高祖五年, 景帝中元元年): named by the
   // ruler's title, read in queries, never looked for in annotated text.
   bool reign = false;
+  // A reign named with one of the Han's unnamed periods (景帝中元, 文帝后元): specific enough to
+  // date a text by.
+  bool period = false;
 
   // Years of use, first and last included; 0 when the last year lies before the first.
   std::int64_t Length() const;
@@ -62,7 +65,8 @@ class EraIndex {
   // The records written with a name (folded to the table's script): those of that very
   // name first, in table order, then those that have it as a variant form.
   const std::vector<std::size_t>& Named(const std::u32string& folded) const;
-  // Every era name and variant form, folded; the names of reigns are not among them.
+  // Every era name and variant form, folded; the names of reigns are not among them, but
+  // those of the Han's unnamed periods are.
   std::vector<std::u32string> AllNames() const;
   std::size_t LongestName() const { return longestName_; }
 

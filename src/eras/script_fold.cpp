@@ -1,9 +1,11 @@
 #include "eras/script_fold.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "eras/opencc_dicts.h"
-#include "text/tab_fields.h"
+#include "eras/variant_dicts.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -15,19 +17,35 @@ struct Entry {
   std::u32string candidates;
 };
 
-// Only single-character entries: the fold works character by character.
+// The character that is the whole field, or nothing.
+std::optional<char32_t> OneCharacter(std::string_view field) {
+  const Utf8Step step = ReadUtf8(field);
+  if (step.kind != Utf8Step::kChar || step.length != field.size()) return std::nullopt;
+  return step.ch;
+}
+
+// Only single-character entries: the fold works character by character. Read in place, with
+// no copy of a line or a field: the dictionaries hold thousands of lines, read whenever the
+// tables open.
 std::vector<Entry> ParseDictionary(std::string_view text) {
   std::vector<Entry> entries;
   // A character, a tab, and its candidates separated by blanks.
-  for (const std::string_view line : SplitAt(text, '\n')) {
-    const auto fields = TabFields(line);
-    if (fields.size() != 2) continue;
-    const auto key = DecodeUtf8(fields[0]);
-    if (!key || key->size() != 1) continue;
-    Entry entry{(*key)[0], {}};
-    for (const std::string_view field : SplitAt(fields[1], ' ')) {
-      const auto candidate = DecodeUtf8(field);
-      if (candidate && candidate->size() == 1) entry.candidates += (*candidate)[0];
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos)
+      continue;
+    const auto key = OneCharacter(line.substr(0, tab));
+    if (!key) continue;
+    Entry entry{*key, {}};
+    for (std::string_view rest = line.substr(tab + 1);;) {
+      const std::size_t blank = rest.find(' ');
+      if (const auto candidate = OneCharacter(rest.substr(0, blank)))
+        entry.candidates += *candidate;
+      if (blank == std::string_view::npos) break;
+      rest.remove_prefix(blank + 1);
     }
     if (!entry.candidates.empty()) entries.push_back(std::move(entry));
   }
@@ -38,6 +56,8 @@ struct Dictionaries {
   std::unordered_map<char32_t, std::u32string> toSimplified;
   std::unordered_map<char32_t, std::u32string> toTraditional;  // the reverse
   std::unordered_map<char32_t, std::u32string> variantToStandard;
+  // The shapes of printed editions OpenCC lacks (厯, 㑹, 熈), after OpenCC's own forms.
+  std::unordered_map<char32_t, std::u32string> editionVariants;
 };
 
 const Dictionaries& Dicts() {
@@ -50,6 +70,8 @@ const Dictionaries& Dicts() {
     }
     for (Entry& e : ParseDictionary(kOpenccVariantsToTraditional))
       d.variantToStandard.emplace(e.from, std::move(e.candidates));
+    for (Entry& e : ParseDictionary(kEditionVariants))
+      d.editionVariants.emplace(e.from, std::move(e.candidates));
     return d;
   }();
   return dicts;
@@ -62,13 +84,17 @@ std::u32string CandidatesOf(char32_t ch, const Dictionaries& d) {
     const auto it = d.toSimplified.find(c);
     if (it != d.toSimplified.end()) candidates += it->second;
   };
-  simplified(ch);
-  if (const auto it = d.variantToStandard.find(ch); it != d.variantToStandard.end()) {
-    for (char32_t standard : it->second) {
-      candidates += standard;
-      simplified(standard);
+  const auto through = [&](const std::unordered_map<char32_t, std::u32string>& forms) {
+    if (const auto it = forms.find(ch); it != forms.end()) {
+      for (char32_t standard : it->second) {
+        candidates += standard;
+        simplified(standard);
+      }
     }
-  }
+  };
+  simplified(ch);
+  through(d.variantToStandard);
+  through(d.editionVariants);
   return candidates;
 }
 
@@ -76,7 +102,8 @@ std::u32string CandidatesOf(char32_t ch, const Dictionaries& d) {
 
 bool HasOtherForms(char32_t ch) {
   const Dictionaries& d = Dicts();
-  return d.toSimplified.contains(ch) || d.variantToStandard.contains(ch);
+  return d.toSimplified.contains(ch) || d.variantToStandard.contains(ch) ||
+         d.editionVariants.contains(ch);
 }
 
 char32_t FoldCharacter(char32_t ch, const std::unordered_set<char32_t>& known) {
@@ -94,6 +121,7 @@ ScriptFold::ScriptFold(const std::unordered_set<char32_t>& known) {
   };
   for (const auto& [from, unused] : d.toSimplified) add(from);
   for (const auto& [from, unused] : d.variantToStandard) add(from);
+  for (const auto& [from, unused] : d.editionVariants) add(from);
 }
 
 std::u32string ScriptFold::Fold(std::u32string_view text) const {

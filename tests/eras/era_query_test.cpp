@@ -99,6 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"宋元嘉三年", {"南北朝宋 426"}}, QueryCase{"汉建武三年", {"东汉 27"}}),
     CaseNumber);
 
+// The variant shapes of printed editions, through the one fold: from the variant table (徳,
+// 㤗, 𢎞 above U+FFFF), Unihan (熈) and the attested forms (凞); 昇明 and 中元 are variant
+// names of 升明 and 建武中元.
+INSTANTIATE_TEST_SUITE_P(
+    PrintedEditions, QueryAnswers,
+    testing::Values(QueryCase{"武徳九年", {"唐朝 626"}}, QueryCase{"𢎞道元年", {"唐朝 683"}},
+                    QueryCase{"㤗始元年", {"西晋 265", "南北朝宋 465"}},
+                    QueryCase{"宋熈寜元年", {"北宋 1068"}}, QueryCase{"雍凞二年", {"北宋 985"}},
+                    QueryCase{"昇明元年", {"南北朝宋 477"}}, QueryCase{"中元二年", {"东汉 57"}},
+                    // 昇 stays 昇: 昇元 is 南唐's and 昇明 only a way of writing 升明.
+                    QueryCase{"昇元元年", {"五代南唐 937"}}),
+    CaseNumber);
+
+// A variant shape of a month's word is read as that word: 閠 as 闰.
+TEST(QueryAnswers, AMonthInAPrintedEditionsShapeIsTheMonth) {
+  const ParsedQuery parsed = ParseQuery(*DecodeUtf8("贞观元年閠三月"), ShippedIndex());
+  ASSERT_EQ(parsed.kind, ParsedQuery::kEraDate);
+  ASSERT_TRUE(parsed.date.monthDay);
+  EXPECT_TRUE(parsed.date.monthDay->month.leap);
+  EXPECT_EQ(parsed.date.monthDay->month.value, 3);
+}
+
 // The sexagenary year after the era (嘉靖甲子), or after the count (贞观三年岁次己丑): where
 // the count and the sign disagree, both readings, each marked.
 INSTANTIATE_TEST_SUITE_P(

@@ -64,6 +64,45 @@ TEST(ScriptFold, ACharacterTheEraNamesUseIsNeverChanged) {
   }
 }
 
+// The variant shapes printed editions write, read as the tables' forms: from the variant
+// table (徳, 厯, 㑹, 𢎞 above U+FFFF), from Unihan (熈) and from the attested forms (閠, 灮, 凞).
+struct EditionCase {
+  const char* printed;
+  const char* read;
+};
+const EditionCase kEditions[] = {
+    {"武徳", "武德"}, {"至徳", "至德"}, {"雍熈", "雍熙"}, {"咸熈", "咸熙"},
+    {"慶厯", "庆历"}, {"大厯", "大历"}, {"開寳", "开宝"}, {"熈寜", "熙宁"},
+    {"㑹昌", "会昌"}, {"㤗始", "泰始"}, {"元夀", "元寿"}, {"儀鳯", "仪凤"},
+    {"𢎞道", "弘道"}, {"聖歴", "圣历"}, {"灮和", "光和"}, {"雍凞", "雍熙"},
+};
+
+TEST(ScriptFold, APrintedEditionsShapesReadAsTheirEras) {
+  const EraIndex& index = ShippedIndex();
+  for (const EditionCase& c : kEditions) {
+    EXPECT_EQ(Folded(c.printed), c.read) << c.printed;
+    EXPECT_FALSE(index.Named(*DecodeUtf8(c.read)).empty()) << c.read << " is no era";
+  }
+  // A month's word too, which the month reader takes from folded text.
+  EXPECT_EQ(Folded("閠三月"), "闰三月");
+}
+
+// The rule every source of the fold keeps: no character of the texts a table is matched
+// against is read as another, whatever a variant table pairs it with (the variant table has
+// 乾 with 干 and 淸 with 清; Unihan 吴 with 吳).
+TEST(ScriptFold, NoCharacterOfTheTablesTextsIsFolded) {
+  const EraIndex& index = ShippedIndex();
+  std::u32string texts = *DecodeUtf8(
+      "〇零一二两三四五六七八九十廿卅卌百元年载春夏秋冬闰后正腊建月日初朔晦"
+      "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥");
+  for (const EraRecord& r : index.Records()) {
+    texts += r.name;
+    for (const std::u32string& q : r.qualifiers) texts += q;
+  }
+  for (const std::u32string& name : index.AllNames()) texts += name;
+  for (char32_t ch : texts) EXPECT_EQ(index.Fold()(ch), ch) << EncodeUtf8(std::u32string(1, ch));
+}
+
 }  // namespace
 }  // namespace orrimel
 
@@ -71,9 +110,10 @@ namespace orrimel {
 namespace {
 
 TEST(EraNameScript, ACopiedTextReadsInTheScriptOfTheEraNames) {
-  const std::vector<RNianHao> eras = {test::Era("贞观", "唐朝", "627", "649"),
-                                      test::Era("开元", "唐朝", "713", "741"),
-                                      test::Era("乾元", "唐朝", "758", "760")};
+  const std::vector<RNianHao> eras = {
+      test::Era("贞观", "唐朝", "627", "649"), test::Era("开元", "唐朝", "713", "741"),
+      test::Era("乾元", "唐朝", "758", "760"), test::Era("武德", "唐朝", "618", "626"),
+      test::Era("熙宁", "北宋", "1068", "1077")};
   const EraNameScript script(eras);
   struct Case {
     std::string copied;  // GBK
@@ -85,6 +125,9 @@ TEST(EraNameScript, ACopiedTextReadsInTheScriptOfTheEraNames) {
       {test::G("贞观"), nullptr},
       {"abc", nullptr},
       {test::G("貞觀三年"), "贞观三年"},
+      // Printed editions' shapes (those GBK can carry).
+      {test::G("武徳九年"), "武德九年"},
+      {test::G("熈寜元年"), "熙宁元年"},
       // A byte that starts no GBK character: the text is left to the lookup as it is.
       {test::G("貞觀") + "\xff", nullptr},
   };

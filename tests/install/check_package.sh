@@ -56,7 +56,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/orrimel ./usr/bin/nianhao ./usr/share/man/man1/nianhao.1 \
   ./usr/share/orrimel/NianHao.xml ./usr/share/orrimel/Diwang.xml \
   ./usr/share/orrimel/readme.txt ./usr/share/orrimel/calendar.bin \
-  ./usr/share/orrimel/calendar-README.txt ./usr/share/doc/orrimel/copyright \
+  ./usr/share/orrimel/calendar-README.txt ./usr/share/orrimel/variant_chars-LICENSE.txt \
+  ./usr/share/doc/orrimel/copyright \
   ./usr/share/applications/orrimel.desktop ./usr/share/metainfo/org.orrimel.Orrimel.metainfo.xml \
   ./usr/share/icons/hicolor/32x32/apps/orrimel.png ./usr/share/icons/hicolor/scalable/apps/orrimel.svg; do
   grep -qxF "$path" <<<"$contents" || fail "package lacks $path"

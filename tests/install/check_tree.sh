@@ -49,6 +49,11 @@ cmp -s "$source/data/calendar/README.txt" "$share/orrimel/calendar-README.txt" |
   fail "share/orrimel/calendar-README.txt differs from data/calendar/README.txt"
 grep -q "Creative Commons Attribution-ShareAlike 3.0" "$share/doc/orrimel/copyright" 2>/dev/null ||
   fail "share/doc/orrimel/copyright does not name the month table's licence"
+# So do the variant table's copyright and permission notice, which both programs hold pairs of.
+cmp -s "$source/data/variants/LICENSE" "$share/orrimel/variant_chars-LICENSE.txt" ||
+  fail "share/orrimel/variant_chars-LICENSE.txt differs from data/variants/LICENSE"
+grep -q "Daniel Patrick MORGAN" "$share/doc/orrimel/copyright" 2>/dev/null ||
+  fail "share/doc/orrimel/copyright does not name the variant table's copyright holder"
 
 # Icons: every size in the hicolor theme, the picture of that size, and the SVG.
 for size in 16 32 48 64 128 256; do

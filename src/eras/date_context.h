@@ -1,0 +1,94 @@
+// What a text has said so far about the date it is at, and the rules that read each date it
+// writes against it. A chronicle names an era once and then writes 三年春正月戊午, 夏四月壬寅,
+// 丁未: the running era, year and month carry such dates. The same context chooses among eras
+// of one name (the chapter's regime, the running date) and turns away readings a historian
+// would not take (長安。三年 read as 長安三年 in a 隋 chapter, 建康四年 of a one-year era, 百年,
+// 四年於兹). When unsure it dates nothing: a wrong date costs a reader more than a missing one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/month_day_text.h"
+#include "eras/era_day.h"
+#include "eras/era_index.h"
+#include "eras/era_query.h"
+#include "eras/found_date.h"
+
+namespace orrimel {
+
+// An era date as the text writes it: an era name and a year count, then maybe a month and day.
+struct NamedDateText {
+  const std::u32string* name;   // folded, as the index knows it
+  std::u32string_view before;   // folded characters right before the name (a dynasty, a ruler)
+  int count;                    // the year count
+  bool hundreds = false;        // the count is written with 百 or 千 (承平百年): no era's count
+  std::optional<MonthDayText> monthDay;
+  bool duration = false;  // 年 goes on 於兹 (四年於兹): a length of time on the throne
+  bool renames = false;   // right after 為 that follows the date before (以建平二年為太初元年)
+  bool afterWord = false;  // a character of running text stands right before the name
+};
+
+// A date without its era, read from what is carried: a year heading (三年春正月), a month (夏四月,
+// 閏月) or a lone day sign (丁未).
+struct CarriedDateText {
+  std::optional<int> count;  // 三年
+  std::optional<MonthDayText> monthDay;
+  std::optional<int> daySign;     // a lone 丁未 (0 = 甲子)
+  bool seasonOrMonthAfter = false;  // the count is followed by a season or a month
+};
+
+class DateContext {
+ public:
+  DateContext(const EraIndex& index, DayPrecision days);
+
+  // The readings of an era date, chosen and checked against the context, which it then sets.
+  // `yearHeading` is set when the date is turned away because its count reads as the running
+  // era's next year heading (a place name ending a sentence, then 三年): the caller may read the
+  // count again as a carried date.
+  // A date in an interlinear note (`inNote`) is read against the context but leaves it as it was.
+  FoundDate Named(const NamedDateText& text, bool inNote = false, bool* yearHeading = nullptr);
+
+  // A date read from the running era, year and month; nothing when the text does not stand
+  // where such a date does (no running era, a count that is no next year, a month before the
+  // running one). A day sign that is not in the running month is found but not dated.
+  std::optional<FoundDate> Carried(const CarriedDateText& text);
+
+  // A chapter heading line (後漢光武皇帝紀卷第一, 唐紀九, 元史續編卷一), folded: the dynasty it
+  // names, when it names one, prefers that dynasty's eras among eras of one name.
+  void Heading(std::u32string_view line);
+
+  // Whether a character can be part of any date the context reads (numerals, 年, seasons,
+  // months, days, stems and branches), folded.
+  static bool MayBeInDate(char32_t folded);
+
+ private:
+  struct Running {
+    std::size_t record;
+    std::int64_t yearInEra;
+    std::int64_t year;
+    std::optional<LunarMonth> month;  // resolved in the era's calendar
+    std::optional<MonthText> monthText;
+  };
+
+  std::vector<EraAnswer> Readings(const NamedDateText& text, std::string& reason) const;
+  // The day (or the month) of each reading; the reason when a written day is not given.
+  void AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
+               std::optional<LunarMonth>* month);
+  const std::vector<std::size_t>& CalendarsOf(std::size_t record);
+  void SetMonth(FoundDate& found, const MonthText& month) const;
+
+  const EraIndex& index_;
+  DayPrecision days_;
+  std::optional<Running> running_;
+  int group_ = -1;  // of the last date that resolved to one era
+  std::u32string heading_;
+  std::vector<FoundReading> last_;  // the readings of the last date
+  std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
+};
+
+}  // namespace orrimel
