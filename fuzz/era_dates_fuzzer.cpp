@@ -2,7 +2,7 @@
 // month table packed from data/calendar/ (whole dates get their days), or none.
 // Neither may fault; every answer to a query must be a year of its era's count (never 0);
 // annotation must not depend on where the text is cut into pieces, in UTF-8 and in GBK,
-// must equal the literal annotator's on UTF-8 text, and removing the insertions must give
+// and removing the insertions must give
 // back the input. Any difference aborts, which libFuzzer reports.
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 #include "eras/annotator.h"
 #include "eras/era_dates_support.h"
 #include "eras/era_query.h"
+#include "eras/insertion_writer.h"
 #include "eras/years.h"
-#include "reference/literal_annotator.h"
 #include "support/test_support.h"
 #include "text/utf8.h"
 
@@ -72,15 +72,16 @@ void CheckQuery(std::string_view bytes) {
 }
 
 std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t piece,
-                     DayPrecision days) {
-  Annotator annotator(Index(), Automaton(), encoding, days);
+                     DayPrecision days, AnnotatorOptions options) {
   std::string out;
+  InsertionWriter writer(Index(), encoding, days.reckoning, out);
+  Annotator annotator(Index(), Automaton(), encoding, days, options, writer);
   while (piece > 0 && text.size() > piece) {
-    annotator.Feed(text.substr(0, piece), out);
+    annotator.Feed(text.substr(0, piece));
     text.remove_prefix(piece);
   }
-  annotator.Feed(text, out);
-  annotator.Finish(out);
+  annotator.Feed(text);
+  annotator.Finish();
   return out;
 }
 
@@ -88,20 +89,20 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // The first byte chooses the piece size, whether there is a month table and how Western
-  // dates are written; the rest is the text.
+  // The first byte chooses the piece size, whether there is a month table, how Western dates
+  // are written and whether dates are carried from the context; the rest is the text.
   const std::size_t piece = data[0] % 8;
   const DayPrecision days{
       data[0] & 8 ? nullptr : &Calendar(),
       data[0] & 16 ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
+  const AnnotatorOptions options{(data[0] & 32) != 0};
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   CheckQuery(text);
   for (TextEncoding encoding :
        {TextEncoding::kUtf8, TextEncoding::kGbk, TextEncoding::kGb18030, TextEncoding::kBig5}) {
-    const std::string whole = Annotate(text, encoding, 0, days);
-    if (Annotate(text, encoding, piece, days) != whole) Fail("annotation depends on the pieces");
-    if (encoding == TextEncoding::kUtf8 && reference::LiteralAnnotate(text, Index(), days) != whole)
-      Fail("annotation differs from the literal annotator");
+    const std::string whole = Annotate(text, encoding, 0, days, options);
+    if (Annotate(text, encoding, piece, days, options) != whole)
+      Fail("annotation depends on the pieces");
     // An input that already holds a full-width parenthesis could hold what looks like an
     // insertion; the round trip is checked on all others.
     if (encoding == TextEncoding::kUtf8 && text.find("（") == std::string_view::npos &&

@@ -31,8 +31,8 @@ bool NumbersAChapter(std::u32string_view line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] != U'紀' && line[i] != U'纪' && line[i] != U'卷') continue;
     std::size_t j = i + 1;
-    while (j < line.size() && std::u32string_view(U"上中下第苐卷").find(line[j]) !=
-                                  std::u32string_view::npos)
+    while (j < line.size() &&
+           std::u32string_view(U"上中下第苐卷").find(line[j]) != std::u32string_view::npos)
       ++j;
     if (j < line.size() && IsNumeralChar(line[j])) return true;
   }
@@ -155,10 +155,17 @@ std::size_t Annotator::Consume(std::string_view bytes) {
         ++at;
         continue;
       }
+      if (lead >= '0' && lead <= '9') {
+        // Digits count years, months and days (乾隆3年, 8月19日).
+        ++at;
+        Character(lead, base_ + start, base_ + at);
+        continue;
+      }
       // Other ASCII: no date holds such a byte, so skip the run, minding the parentheses of
       // interlinear notes.
       Break();
-      while (at < size && begin[at] < 0x80 && begin[at] != '\n' && begin[at] != '\r') {
+      while (at < size && begin[at] < 0x80 && begin[at] != '\n' && begin[at] != '\r' &&
+             (begin[at] < '0' || begin[at] > '9')) {
         // A note that runs over several columns opens each with "(" and closes once.
         if (begin[at] == '(') inNote_ = true;
         if (begin[at] == ')') inNote_ = false;
@@ -273,8 +280,7 @@ std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool du
     const std::uint64_t first = last + 1 - nameText.size();
     const std::u32string_view rest = chars.substr(q);
     const auto numeral = ReadYearNumeral(rest);
-    if (!numeral || numeral->length >= rest.size() || !IsYearWord(rest[numeral->length]))
-      continue;
+    if (!numeral || numeral->length >= rest.size() || !IsYearWord(rest[numeral->length])) continue;
     const std::size_t yearWord = q + numeral->length;  // in the run
     std::size_t end = yearWord + 1;
     const auto monthDay = ReadMonthDay(chars.substr(end));
@@ -284,19 +290,14 @@ std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool du
     std::array<char32_t, 8> before{};
     std::size_t beforeLength = std::min<std::uint64_t>(
         {first - std::min(first, validFrom_), before.size(), index_.LongestQualifier()});
-    for (std::size_t k = 0; k < beforeLength; ++k)
-      before[k] = At(first - beforeLength + k).folded;
+    for (std::size_t k = 0; k < beforeLength; ++k) before[k] = At(first - beforeLength + k).folded;
     const bool renames =
         anyDate_ && first > validFrom_ && IsWei(At(first - 1).raw) && lastDateEnd_ + 1 == first;
 
-    NamedDateText text{&nameText,
-                       {before.data(), beforeLength},
-                       numeral->value,
-                       RoundHundreds(rest.substr(0, numeral->length)),
-                       monthDay,
-                       duration && end == length,
-                       renames,
-                       first > validFrom_ && IsIdeograph(At(first - 1).raw)};
+    NamedDateText text{&nameText,      {before.data(), beforeLength},
+                       numeral->value, RoundHundreds(rest.substr(0, numeral->length)),
+                       monthDay,       duration && end == length,
+                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).raw)};
     bool heading = false;
     FoundDate found = context_.Named(text, inNote_, &heading);
     if (heading && options_.carry)

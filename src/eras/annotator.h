@@ -93,11 +93,12 @@ class Annotator {
   std::uint64_t validFrom_ = 0;  // no date reaches back before this character
   std::uint64_t runStart_ = 0;   // the first character of the run of date characters
   std::size_t runLength_ = 0;
-  bool lookingAhead_ = false;  // the run ends in 年 and a 於 or 于 followed: 於兹 may come
+  bool lookingAhead_ = false;      // the run ends in 年 and a 於 or 于 followed: 於兹 may come
   std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
   bool anyDate_ = false;
   int lineBreaks_ = 0;
-  bool inNote_ = false;  // inside an interlinear note, in parentheses  // line breaks since the last character
+  bool inNote_ =
+      false;  // inside an interlinear note, in parentheses  // line breaks since the last character
   // The start of the current line, folded, for chapter headings.
   std::array<char32_t, 24> line_{};
   std::size_t lineLength_ = 0;

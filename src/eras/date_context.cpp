@@ -14,9 +14,10 @@ namespace orrimel {
 namespace {
 
 // Sources count on past an era's recorded end for a while (洪武三十五年 for the four years of 建文
-// that were struck out), never for long: a quarter of the era's length, at least a year.
+// that were struck out, 显德十年 where 宋's first era had not reached), never for long: as many
+// years again as the era had, at least one and at most ten (建康 lasted one year: no 建康四年).
 std::int64_t CountingOnAllowed(const EraRecord& record) {
-  return std::max<std::int64_t>(1, record.Length() / 4);
+  return std::clamp<std::int64_t>(record.Length(), 1, 10);
 }
 
 // A reading this far from the running date, whose count also reads as the running era's next
@@ -95,8 +96,7 @@ const std::vector<std::size_t>& DateContext::CalendarsOf(std::size_t record) {
   return *calendars;
 }
 
-std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text,
-                                             std::string& reason) const {
+std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::string& reason) const {
   const auto& records = index_.Records();
   std::vector<EraAnswer> all = AnswerEraDate(
       {{}, *text.name, *text.name, text.count, std::nullopt, std::nullopt, false, {}}, index_);
@@ -113,8 +113,8 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text,
     // ended not too long before.
     std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
     for (const EraAnswer& a : all)
-      if (a.yearInEra > 0 && a.yearInEra - records[a.record].Length() <=
-                                 CountingOnAllowed(records[a.record]))
+      if (a.yearInEra > 0 &&
+          a.yearInEra - records[a.record].Length() <= CountingOnAllowed(records[a.record]))
         nearest = std::min(nearest, a.year - records[a.record].last);
     for (const EraAnswer& a : all)
       if (a.year - records[a.record].last == nearest) chosen.push_back(a);
@@ -148,7 +148,8 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text,
     keep([&](const EraAnswer& a) { return records[a.record].group == group_; });
   if (chosen.size() > 1 && running_) {
     std::int64_t nearest = kNearRunning + 1;
-    for (const EraAnswer& a : chosen) nearest = std::min(nearest, std::abs(a.year - running_->year));
+    for (const EraAnswer& a : chosen)
+      nearest = std::min(nearest, std::abs(a.year - running_->year));
     if (nearest <= kNearRunning)
       keep([&](const EraAnswer& a) { return std::abs(a.year - running_->year) == nearest; });
   }
@@ -183,7 +184,8 @@ void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& m
     }
     days.push_back(day.day);
   }
-  const bool all = std::all_of(days.begin(), days.end(), [](const auto& d) { return d.has_value(); });
+  const bool all =
+      std::all_of(days.begin(), days.end(), [](const auto& d) { return d.has_value(); });
   if (found.readings.size() == 1 && days[0]) {
     if (month) *month = days[0]->month;
     found.month = days[0]->date.month;
@@ -204,7 +206,8 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   const auto& records = index_.Records();
   if (text.renames && !last_.empty()) {
     // 以建平二年為太初元年: the new name's first year is the year of the date before it.
-    for (const FoundReading& r : last_) found.readings.push_back({r.record, r.yearInEra, r.year, {}});
+    for (const FoundReading& r : last_)
+      found.readings.push_back({r.record, r.yearInEra, r.year, {}});
     return found;
   }
   if (text.duration) {
@@ -224,10 +227,12 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   // reading lies far from the running date, and the count follows the running one.
   bool qualified = false;
   for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier()); k > 0; --k)
-    qualified = qualified || index_.IsQualifier(std::u32string(text.before.substr(text.before.size() - k)));
-  if (running_ && !qualified && text.afterWord && text.count > running_->yearInEra && text.count <= running_->yearInEra + 2 &&
-      text.count <= records[running_->record].Length() +
-                         CountingOnAllowed(records[running_->record]) &&
+    qualified =
+        qualified || index_.IsQualifier(std::u32string(text.before.substr(text.before.size() - k)));
+  if (running_ && !qualified && text.afterWord && text.count > running_->yearInEra &&
+      text.count <= running_->yearInEra + 2 &&
+      text.count <=
+          records[running_->record].Length() + CountingOnAllowed(records[running_->record]) &&
       std::all_of(chosen.begin(), chosen.end(), [&](const EraAnswer& a) {
         return std::abs(a.year - running_->year) > kFarFromRunning &&
                !EraIndex::Names(heading_, records[a.record]);
@@ -251,9 +256,9 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
     const EraAnswer& a = chosen.front();
     group_ = records[a.record].group;
     if (!looksBack(a))
-      running_ = Running{a.record, a.yearInEra, a.year, month,
-                         text.monthDay ? std::optional<MonthText>(text.monthDay->month)
-                                       : std::nullopt};
+      running_ =
+          Running{a.record, a.yearInEra, a.year, month,
+                  text.monthDay ? std::optional<MonthText>(text.monthDay->month) : std::nullopt};
   } else if (!std::all_of(chosen.begin(), chosen.end(), looksBack)) {
     running_.reset();
   }
@@ -294,7 +299,8 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
                      next.month->jdn + day - 1,
                      *next.month};
       if (days_.calendar)
-        if (const auto c = days_.calendar->CalendarOfYear(CalendarsOf(next.record), next.month->year))
+        if (const auto c =
+                days_.calendar->CalendarOfYear(CalendarsOf(next.record), next.month->year))
           lunar.calendar = *c;
       found.readings.front().day = lunar;
     } catch (const LunarDateError&) {

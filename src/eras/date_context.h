@@ -23,13 +23,13 @@ namespace orrimel {
 
 // An era date as the text writes it: an era name and a year count, then maybe a month and day.
 struct NamedDateText {
-  const std::u32string* name;   // folded, as the index knows it
-  std::u32string_view before;   // folded characters right before the name (a dynasty, a ruler)
-  int count;                    // the year count
-  bool hundreds = false;        // the count is written with 百 or 千 (承平百年): no era's count
+  const std::u32string* name;  // folded, as the index knows it
+  std::u32string_view before;  // folded characters right before the name (a dynasty, a ruler)
+  int count;                   // the year count
+  bool hundreds = false;  // the count is written with 百 or 千 (承平百年): no era's count
   std::optional<MonthDayText> monthDay;
   bool duration = false;  // 年 goes on 於兹 (四年於兹): a length of time on the throne
-  bool renames = false;   // right after 為 that follows the date before (以建平二年為太初元年)
+  bool renames = false;  // right after 為 that follows the date before (以建平二年為太初元年)
   bool afterWord = false;  // a character of running text stands right before the name
 };
 
@@ -38,7 +38,7 @@ struct NamedDateText {
 struct CarriedDateText {
   std::optional<int> count;  // 三年
   std::optional<MonthDayText> monthDay;
-  std::optional<int> daySign;     // a lone 丁未 (0 = 甲子)
+  std::optional<int> daySign;       // a lone 丁未 (0 = 甲子)
   bool seasonOrMonthAfter = false;  // the count is followed by a season or a month
 };
 
@@ -87,7 +87,7 @@ class DateContext {
   std::optional<Running> running_;
   int group_ = -1;  // of the last date that resolved to one era
   std::u32string heading_;
-  std::vector<FoundReading> last_;  // the readings of the last date
+  std::vector<FoundReading> last_;                                  // the readings of the last date
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
 };
 

@@ -7,8 +7,10 @@
 #include <random>
 
 #include "calendar/calendar_fixture.h"
+#include "calendar/month_day_text.h"
+#include "calendar/western_date.h"
 #include "eras/era_dates_support.h"
-#include "reference/literal_annotator.h"
+#include "eras/insertion_writer.h"
 #include "text/gbk_codec.h"
 #include "text/iconv_converter.h"
 
@@ -26,16 +28,17 @@ const EraNameAutomaton& Automaton() {
 // The annotated text, fed in pieces of the given sizes (the rest in one piece).
 std::string Annotate(std::string_view text, const std::vector<std::size_t>& pieces = {},
                      TextEncoding encoding = TextEncoding::kUtf8, std::uint64_t* invalid = nullptr,
-                     DayPrecision days = {}) {
-  Annotator annotator(ShippedIndex(), Automaton(), encoding, days);
+                     DayPrecision days = {}, AnnotatorOptions options = {}) {
   std::string out;
+  InsertionWriter writer(ShippedIndex(), encoding, days.reckoning, out);
+  Annotator annotator(ShippedIndex(), Automaton(), encoding, days, options, writer);
   for (std::size_t size : pieces) {
     const std::size_t take = std::min(size, text.size());
-    annotator.Feed(text.substr(0, take), out);
+    annotator.Feed(text.substr(0, take));
     text.remove_prefix(take);
   }
-  annotator.Feed(text, out);
-  annotator.Finish(out);
+  annotator.Feed(text);
+  annotator.Finish();
   if (invalid) *invalid = annotator.InvalidBytes();
   return out;
 }
@@ -145,17 +148,6 @@ TEST(Annotation, RemovingTheInsertionsGivesBackTheInput) {
   }
 }
 
-TEST(Annotation, EqualsTheLiteralAnnotator) {
-  std::mt19937 rng(1500);
-  for (int round = 0; round < 300; ++round) {
-    const std::string text = RandomText(rng, 120);
-    EXPECT_EQ(Annotate(text), reference::LiteralAnnotate(text, ShippedIndex())) << text;
-  }
-  const std::string whole =
-      "北魏太和九年……太和九年，建武中元二年，建元元年，唐天祐十年，太平兴国三年";
-  EXPECT_EQ(Annotate(whole), reference::LiteralAnnotate(whole, ShippedIndex()));
-}
-
 const DayPrecision kJulian{&test::ShippedCalendar(), WesternReckoning::Reform};
 const DayPrecision kGregorian{&test::ShippedCalendar(), WesternReckoning::ProlepticGregorian};
 
@@ -211,8 +203,6 @@ TEST(Annotation, WholeDatesTheSameWhereverTheTextIsCut) {
         Annotate(input, std::vector<std::size_t>(input.size(), 1), encoding, nullptr, kJulian),
         whole);
   }
-  EXPECT_EQ(Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian),
-            reference::LiteralAnnotate(text, ShippedIndex(), kJulian));
   EXPECT_NE(
       Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian)
           .find("庚申（公元626年7月2日）建初元年（东汉公元76年；十六国成汉公元303年；"
@@ -220,15 +210,192 @@ TEST(Annotation, WholeDatesTheSameWhereverTheTextIsCut) {
       std::string::npos);
 }
 
-TEST(Annotation, WholeDatesEqualTheLiteralAnnotatorAndStripBack) {
+TEST(Annotation, WholeDatesStripBackWhereverTheTextIsCut) {
   std::mt19937 rng(17);
   for (int round = 0; round < 300; ++round) {
     const std::string text = RandomWholeDateText(rng, 60);
     const std::string whole = Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian);
-    EXPECT_EQ(whole, reference::LiteralAnnotate(text, ShippedIndex(), kJulian)) << text;
     EXPECT_EQ(Annotate(text, RandomPieces(rng), TextEncoding::kUtf8, nullptr, kJulian), whole)
         << text;
     EXPECT_EQ(StripInsertions(whole), text) << text;
+  }
+}
+
+// Readings a historian would not take give no insertion; the same texts written so that the
+// reading is meant give it.
+TEST(Annotation, TurnsAwayReadingsAHistorianWouldNot) {
+  const AnnotationCase cases[] = {
+      // A city ending a sentence, then the running era's next year (長安。三年 in a 隋 chapter).
+      {"大業元年春正月還長安三年春", "大業元年（公元605年）春正月還長安三年春"},
+      {"大業元年春正月還，長安三年春", "大業元年（公元605年）春正月還，長安三年（公元703年）春"},
+      // Far past the recorded end of a one-year era; counting on for a few years still reads.
+      {"建康四年", "建康四年"},
+      {"建康二年", "建康二年（公元145年）"},
+      {"显德十年", "显德十年（公元963年）"},
+      {"洪武三十五年", "洪武三十五年（公元1402年）"},
+      // No year count: a hundred years of peace, four years on the throne.
+      {"承平百年", "承平百年"},
+      {"嗣膺大寳四年於兹", "嗣膺大寳四年於兹"},
+      {"大寳四年於是", "大寳四年（公元961年）於是"},
+      // A renamed year is the year of the date before it, not 武帝's 太初元年.
+      {"以漢建平二年為太初元年", "以漢建平二年（公元前5年）為太初元年（公元前5年）"},
+      {"漢太初元年", "漢太初元年（公元前104年）"},
+      // The chapter heading's dynasty chooses among eras of one name (前涼's 太元 is 333).
+      {"晉紀二十六\n太元十年", "晉紀二十六\n太元十年（公元385年）"},
+      {"太元十年", "太元十年（东晋公元385年；十六国前凉公元333年）"},
+  };
+  for (const AnnotationCase& c : cases)
+    EXPECT_EQ(Annotate(c.text, {}, TextEncoding::kUtf8, nullptr, kJulian), c.annotated) << c.text;
+}
+
+// A date broken by one line break is found, and the insertion goes after its end.
+TEST(Annotation, FindsDatesBrokenByOneLineBreak) {
+  EXPECT_EQ(Annotate("唐貞觀\n三年", {}), "唐貞觀\n三年（公元629年）");
+  EXPECT_EQ(Annotate("唐貞\r\n觀三年", {}), "唐貞\r\n觀三年（公元629年）");
+  EXPECT_EQ(Annotate("武德九年六\n月庚申", {}, TextEncoding::kUtf8, nullptr, kJulian),
+            "武德九年六\n月庚申（公元626年7月2日）");
+  EXPECT_EQ(Annotate("唐貞觀\n\n三年", {}), "唐貞觀\n\n三年");
+  const std::string text = "武德九年六\n月庚申，貞\n觀三年。";
+  const std::string whole = Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian);
+  for (std::size_t cut = 0; cut <= text.size(); ++cut)
+    EXPECT_EQ(Annotate(text, {cut}, TextEncoding::kUtf8, nullptr, kJulian), whole) << cut;
+  EXPECT_EQ(StripInsertions(whole), text);
+}
+
+// What the sink is given: every byte once, in order, and each date's place.
+struct Recorded {
+  std::string bytes;
+  std::vector<std::pair<std::string, FoundDate>> dates;
+};
+
+class RecordingSink : public DateSink {
+ public:
+  explicit RecordingSink(Recorded& r) : r_(r) {}
+  void Text(std::string_view bytes) override { r_.bytes.append(bytes); }
+  void Date(std::string_view bytes, const FoundDate& date) override {
+    EXPECT_EQ(date.start, r_.bytes.size());
+    r_.bytes.append(bytes);
+    EXPECT_EQ(date.end, r_.bytes.size());
+    r_.dates.emplace_back(std::string(bytes), date);
+  }
+
+ private:
+  Recorded& r_;
+};
+
+Recorded Found(std::string_view text, AnnotatorOptions options, std::size_t piece = 0) {
+  Recorded recorded;
+  RecordingSink sink(recorded);
+  Annotator annotator(ShippedIndex(), Automaton(), TextEncoding::kUtf8, kJulian, options, sink);
+  while (piece > 0 && text.size() > piece) {
+    annotator.Feed(text.substr(0, piece));
+    text.remove_prefix(piece);
+  }
+  annotator.Feed(text);
+  annotator.Finish();
+  return recorded;
+}
+
+// The Western day of an era date as a query answers it, for checking what was carried.
+std::string DayOfQuery(const std::string& date) {
+  return Annotate(date, {}, TextEncoding::kUtf8, nullptr, kJulian).substr(date.size());
+}
+
+// A chronicle's dates without their era are read from what the text carries, and each gets
+// the day the same date written out in full gets.
+TEST(Annotation, CarriesTheRunningEraYearAndMonth) {
+  const std::string text =
+      "東漢建武三年春正月鄧禹攻安邑閏月乙丑赦天下四年春正月甲申大赦天下夏四月丁巳車駕幸懷"
+      "戊辰還宮";
+  const Recorded found = Found(text, {true});
+  EXPECT_EQ(found.bytes, text);
+  struct Expected {
+    const char* written;
+    const char* asQuery;
+  };
+  const Expected expected[] = {
+      {"閏月乙丑", "东汉建武三年闰二月乙丑"},
+      {"四年春正月甲申", "东汉建武四年正月甲申"},
+      {"夏四月丁巳", "东汉建武四年四月丁巳"},
+      {"戊辰", "东汉建武四年四月戊辰"},
+  };
+  ASSERT_EQ(found.dates.size(), std::size(expected) + 1);
+  EXPECT_FALSE(found.dates[0].second.carried);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto& [bytes, date] = found.dates[i + 1];
+    EXPECT_EQ(bytes, expected[i].written);
+    EXPECT_TRUE(date.carried) << bytes;
+    ASSERT_EQ(date.readings.size(), 1u) << bytes;
+    ASSERT_TRUE(date.readings[0].day) << bytes << date.reason;
+    std::string day = WesternDateText(WesternFromJdn(date.readings[0].day->jdn, kJulian.reckoning));
+    EXPECT_EQ("（" + day + "）", DayOfQuery(expected[i].asQuery)) << bytes;
+  }
+  // Only with --carry do they get insertions; the era date does either way.
+  const std::string plain = Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian);
+  EXPECT_EQ(StripInsertions(plain), text);
+  EXPECT_EQ(plain.find("甲申（"), std::string::npos);
+  const std::string carried = Annotate(text, {5}, TextEncoding::kUtf8, nullptr, kJulian, {true});
+  EXPECT_NE(carried.find("四年春正月甲申（公元28年2月16日）"), std::string::npos) << carried;
+  EXPECT_EQ(StripInsertions(carried), text);
+}
+
+TEST(Annotation, ACarriedDayNotInItsMonthIsNotDated) {
+  // 建武四年四月 runs from 辛亥 to 己卯: no 壬寅 in it.
+  for (const char* text : {"東漢建武四年夏四月壬寅", "東漢建武四年夏四月丁巳壬寅"}) {
+    const Recorded found = Found(text, {true});
+    ASSERT_FALSE(found.dates.empty()) << text;
+    const FoundDate& last = found.dates.back().second;
+    if (found.dates.size() == 1) {
+      // The era date itself: the year, with the reason the day is not given.
+      EXPECT_EQ(last.readings.size(), 1u);
+      EXPECT_FALSE(last.readings[0].day);
+    } else {
+      EXPECT_TRUE(last.carried);
+      EXPECT_TRUE(last.readings.empty()) << text;
+    }
+    EXPECT_FALSE(last.reason.empty()) << text;
+    EXPECT_EQ(Annotate(text, {}, TextEncoding::kUtf8, nullptr, kJulian, {true}).find("壬寅（"),
+              std::string::npos);
+  }
+}
+
+TEST(Annotation, WhatIsCarriedFollowsTheChronicle) {
+  // A biography's date shortly before the running one looks back: the chronicle goes on.
+  const Recorded back = Found("東漢建武十七年春正月后南陽新野人更始元年生夏四月壬申", {true});
+  EXPECT_EQ(back.dates.back().first, "夏四月壬申");
+  EXPECT_EQ(back.dates.back().second.readings.at(0).year, 41);
+  // A date far from the running one is where the text now is (a preface's 乾隆 before 靖康).
+  const Recorded preface = Found("乾隆四十六年恭校上\n靖康元年春正月大赦庚午", {true});
+  EXPECT_EQ(preface.dates.back().second.readings.at(0).year, 1126);
+  // An interlinear note's dates leave the chronicle's as they were.
+  const Recorded note = Found("東漢建武四年春正月(然貞觀十九年)夏四月丁巳", {true});
+  EXPECT_EQ(note.dates.back().first, "夏四月丁巳");
+  EXPECT_EQ(note.dates.back().second.readings.at(0).year, 28);
+  // A count that is no next year is no heading (三年不雨 after 五年).
+  EXPECT_EQ(Found("東漢建武五年春正月三年不雨", {true}).dates.size(), 1u);
+  // 武周's 一月, carried from 天授二年.
+  const Recorded zhou = Found("天授二年春正月大赦一月甲申", {true});
+  ASSERT_EQ(zhou.dates.size(), 2u);
+  ASSERT_TRUE(zhou.dates[1].second.readings.at(0).day);
+  EXPECT_EQ("（" +
+                WesternDateText(
+                    WesternFromJdn(zhou.dates[1].second.readings[0].day->jdn, kJulian.reckoning)) +
+                "）",
+            DayOfQuery("天授二年一月甲申"));
+}
+
+TEST(Annotation, FoundDatesAreTheSameWhereverTheTextIsCut) {
+  const std::string text =
+      "東漢建武元年春正月鄧禹攻安\n邑三年春正月甲子以馮異為征西大將軍夏四\n月壬寅丁未(貞觀三年)"
+      "以漢建平二年為太初元年";
+  const Recorded whole = Found(text, {true});
+  for (std::size_t piece = 1; piece < 12; ++piece) {
+    const Recorded cut = Found(text, {true}, piece);
+    ASSERT_EQ(cut.dates.size(), whole.dates.size()) << piece;
+    for (std::size_t i = 0; i < cut.dates.size(); ++i) {
+      EXPECT_EQ(cut.dates[i].first, whole.dates[i].first) << piece;
+      EXPECT_EQ(cut.dates[i].second.yearEnd, whole.dates[i].second.yearEnd) << piece;
+    }
   }
 }
 
