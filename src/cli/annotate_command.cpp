@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "cli/annotation_output.h"
 #include "cli/commands.h"
+#include "cli/tei_writer.h"
 #include "eras/annotator.h"
-#include "eras/insertion_writer.h"
 
 namespace orrimel::cli {
 
@@ -31,7 +32,8 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                AnnotatorOptions options, const EraEngine& engine, std::ostream& err) {
+                AnnotationFormat format, AnnotatorOptions options, const EraEngine& engine,
+                std::ostream& err) {
   const auto textEncoding = EncodingNamed(encoding);
   if (!textEncoding) {
     err << "nianhao: --encoding " << encoding << ": not one of UTF-8, GBK, GB18030, Big5\n";
@@ -42,51 +44,64 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
   const EraNameAutomaton automaton(index);
   std::vector<std::string> names = files;
   if (names.empty()) names.push_back("-");
+  std::vector<std::string> sources;
+  for (const std::string& name : names) sources.push_back(name == "-" ? "standard input" : name);
+  const auto writeFailed = [&err] {
+    err << "nianhao: standard output: " << std::strerror(errno) << "\n";
+    return 2;
+  };
+  // Several texts in TEI are one XML document all the same: a corpus of one TEI each.
+  const bool corpus = format == AnnotationFormat::kTei && names.size() > 1;
+  if (corpus && !WriteAll(TeiCorpusStart(sources))) return writeFailed();
 
   std::string piece(kPiece, '\0');
   std::string out;
   out.reserve(kPiece * 2);
-  for (const std::string& name : names) {
-    // Each file is a text of its own: no date and no context runs from one into the next.
-    InsertionWriter writer(index, *textEncoding, days.reckoning, out);
-    Annotator annotator(index, automaton, *textEncoding, days, options, writer);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    const std::string& source = sources[i];
     const bool standardInput = name == "-";
     const int fd = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       err << "nianhao: " << name << ": " << std::strerror(errno) << "\n";
       return 2;
     }
+    // Each file is a text of its own: no date and no context runs from one into the next.
+    AnnotationOutput output(format, index, *textEncoding, days.reckoning, source, corpus, out);
+    Annotator annotator(index, automaton, *textEncoding, days, options, output.Sink());
     for (;;) {
       const ssize_t n = read(fd, piece.data(), piece.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        err << "nianhao: " << (standardInput ? "standard input" : name) << ": "
-            << std::strerror(errno) << "\n";
+        err << "nianhao: " << source << ": " << std::strerror(errno) << "\n";
         if (!standardInput) close(fd);
         return 2;
       }
       if (n == 0) break;
-      out.clear();
       annotator.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
       if (!WriteAll(out)) {
-        err << "nianhao: standard output: " << std::strerror(errno) << "\n";
         if (!standardInput) close(fd);
-        return 2;
+        return writeFailed();
       }
+      out.clear();
     }
     if (!standardInput) close(fd);
-    out.clear();
     annotator.Finish();
-    if (!WriteAll(out)) {
-      err << "nianhao: standard output: " << std::strerror(errno) << "\n";
-      return 2;
+    output.Finish();
+    if (!WriteAll(out)) return writeFailed();
+    out.clear();
+    const std::uint64_t invalid = annotator.InvalidBytes();
+    if (invalid > 0) {
+      err << "nianhao: warning: " << source << ": " << invalid << " byte"
+          << (invalid == 1 ? "" : "s") << " not valid " << encoding << output.InvalidBytesFate()
+          << "\n";
     }
-    if (annotator.InvalidBytes() > 0) {
-      err << "nianhao: warning: " << (standardInput ? "standard input" : name) << ": "
-          << annotator.InvalidBytes() << " byte" << (annotator.InvalidBytes() == 1 ? "" : "s")
-          << " not valid " << encoding << ", copied unchanged\n";
+    if (const std::uint64_t disallowed = output.DisallowedChars(); disallowed > 0) {
+      err << "nianhao: warning: " << source << ": " << disallowed << " character"
+          << (disallowed == 1 ? "" : "s") << " not allowed in XML, written as U+FFFD\n";
     }
   }
+  if (corpus && !WriteAll(std::string(kTeiCorpusEnd))) return writeFailed();
   return 0;
 }
 

@@ -57,6 +57,15 @@ std::string JsonString(const std::string& utf8) {
   return out + "\"";
 }
 
+std::string JsonMonthFields(int code, bool leap, bool later) {
+  // The 建子 calendar's 腊月 and 一月 are the 12th and 1st months by their place; month_name
+  // tells them from 十二月 and 正月.
+  const int month = code == kLaYue ? 12 : code == kYiYue ? 1 : code;
+  return "\"month\":" + std::to_string(month) +
+         ",\"month_name\":" + JsonString(MonthName(code, leap, later)) +
+         ",\"leap_month\":" + (leap ? "true" : "false");
+}
+
 std::string JsonLine(const std::string& query, const DateAnswer& line) {
   const EraRecord& r = *line.record;
   std::string json =
@@ -77,12 +86,7 @@ std::string JsonLine(const std::string& query, const DateAnswer& line) {
   if (line.day) {
     const LunarDay& d = line.day->day;
     const WesternDate& w = line.day->western;
-    // The 建子 calendar's 腊月 and 一月 are the 12th and 1st months by their place; month_name
-    // tells them from 十二月 and 正月.
-    const int month = d.date.month == kLaYue ? 12 : d.date.month == kYiYue ? 1 : d.date.month;
-    json += ",\"month\":" + std::to_string(month) +
-            ",\"month_name\":" + JsonString(MonthName(d.date.month, d.date.leap, d.date.repeat)) +
-            ",\"leap_month\":" + (d.date.leap ? "true" : "false") +
+    json += "," + JsonMonthFields(d.date.month, d.date.leap, d.date.repeat) +
             ",\"day\":" + std::to_string(d.date.day) + ",\"date_year\":" + std::to_string(w.year) +
             ",\"date_month\":" + std::to_string(w.month) +
             ",\"date_day\":" + std::to_string(w.day) + ",\"calendar\":" +

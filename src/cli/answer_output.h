@@ -18,4 +18,7 @@ std::string JsonLine(const std::string& query, const DateAnswer& reading);
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& utf8);
 
+// "month":…,"month_name":…,"leap_month":… of a month as the month table codes it.
+std::string JsonMonthFields(int code, bool leap, bool later = false);
+
 }  // namespace orrimel::cli

@@ -6,14 +6,28 @@ namespace orrimel::cli {
 
 const char* const kUsage =
     "usage: nianhao [--tables DIR] [--json] [--gregorian] QUERY...\n"
-    "       nianhao [--tables DIR] [--encoding ENC] [--gregorian] --annotate [FILE...]\n"
+    "       nianhao [--tables DIR] [--encoding ENC] [--gregorian] [--carry]\n"
+    "               [--format plain|jsonl|tei] --annotate [FILE...]\n"
     "A QUERY is an era date (贞观三年, 開元廿年, 贞观3年, 天宝八载), an era name (贞观) or a year\n"
     "(629, 公元629年, -140, 前140, 公元前140年), optionally after a dynasty (唐, 东汉, 北魏).\n"
     "An era date may go on with a month and a day (武德九年六月初四, 六月庚申, 闰四月朔): the\n"
     "answer is then the Julian date before 1582-10-15 and the Gregorian after, or the\n"
     "Gregorian for every day with --gregorian. --annotate writes the year, or the day of a\n"
-    "whole date, after every era date of the text.\n"
+    "whole date, after every era date of the text; --format jsonl writes a JSON line per\n"
+    "date found instead, --format tei the text as TEI with a <date> around every date, and\n"
+    "--carry also dates a year or month that takes its era from the dates before it.\n"
     "See nianhao(1).\n";
+
+namespace {
+
+std::optional<AnnotationFormat> FormatNamed(const std::string& name) {
+  if (name == "plain") return AnnotationFormat::kPlain;
+  if (name == "jsonl") return AnnotationFormat::kJsonLines;
+  if (name == "tei") return AnnotationFormat::kTei;
+  return std::nullopt;
+}
+
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -44,9 +58,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (a == "--version") {
       line.mode = CommandLine::kVersion;
       return {line, {}};
-    } else if (a == "--tables" || a == "--encoding" || a.starts_with("--tables=") ||
-               a.starts_with("--encoding=")) {
-      const bool tables = a.starts_with("--tables");
+    } else if (a == "--tables" || a == "--encoding" || a == "--format" ||
+               a.starts_with("--tables=") || a.starts_with("--encoding=") ||
+               a.starts_with("--format=")) {
       std::string value;
       if (const auto eq = a.find('='); eq != std::string::npos) {
         value = a.substr(eq + 1);
@@ -56,7 +70,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(a + " needs a value");
       }
       if (value.empty()) return fail(a + " needs a value");
-      (tables ? line.tables : line.encoding) = value;
+      if (a.starts_with("--tables")) {
+        line.tables = value;
+      } else if (a.starts_with("--encoding")) {
+        line.encoding = value;
+      } else if (!(line.format = FormatNamed(value))) {
+        return fail("--format " + value + ": not one of plain, jsonl, tei");
+      }
     } else {
       return fail("unknown option " + a);
     }
@@ -67,6 +87,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return {line, {}};
   }
   if (line.encoding) return fail("--encoding is for --annotate");
+  if (line.format) return fail("--format is for --annotate");
   if (line.carry) return fail("--carry is for --annotate");
   if (line.operands.empty()) return fail("no query");
   return {line, {}};

@@ -1,6 +1,7 @@
 // The command line of nianhao:
 //   nianhao [--tables DIR] [--json] [--gregorian] QUERY...
-//   nianhao [--tables DIR] [--encoding ENC] --annotate [FILE...]
+//   nianhao [--tables DIR] [--encoding ENC] [--format plain|jsonl|tei] [--carry] --annotate
+//           [FILE...]
 #pragma once
 
 #include <optional>
@@ -9,14 +10,18 @@
 
 namespace orrimel::cli {
 
+// How --annotate writes what it finds: the text with insertions, JSON Lines, or TEI.
+enum class AnnotationFormat { kPlain, kJsonLines, kTei };
+
 struct CommandLine {
   enum Mode { kQuery, kAnnotate, kHelp, kVersion } mode = kQuery;
   std::optional<std::string> tables;
   std::optional<std::string> encoding;
   bool json = false;
-  bool gregorian = false;             // proleptic Gregorian dates for every day
-  bool carry = false;                 // annotation dates what the context carries
-  std::vector<std::string> operands;  // queries, or files to annotate ("-": standard input)
+  bool gregorian = false;                  // proleptic Gregorian dates for every day
+  std::optional<AnnotationFormat> format;  // none given: plain
+  bool carry = false;                      // annotation dates what the context carries
+  std::vector<std::string> operands;       // queries, or files to annotate ("-": standard input)
 };
 
 // The parsed command line, or the usage error that names the argument at fault. An

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "eras/annotator.h"
 #include "eras/era_engine.h"
 
@@ -16,9 +17,10 @@ namespace orrimel::cli {
 int RunQueries(const std::vector<std::string>& queries, bool json, const EraEngine& engine,
                std::ostream& out, std::ostream& err);
 
-// Annotates the files in turn ("-" or none: standard input) onto standard output; whole
-// dates get their day when `days` has a month table.
+// Annotates the files in turn ("-" or none: standard input) onto standard output in the
+// format asked for; whole dates get their day when the engine has a month table.
 int RunAnnotate(const std::vector<std::string>& files, const std::string& encoding,
-                AnnotatorOptions options, const EraEngine& engine, std::ostream& err);
+                AnnotationFormat format, AnnotatorOptions options, const EraEngine& engine,
+                std::ostream& err);
 
 }  // namespace orrimel::cli

@@ -41,7 +41,8 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
         EraEngine::Open(directory, line.gregorian ? WesternReckoning::ProlepticGregorian
                                                   : WesternReckoning::Reform);
     if (line.mode == CommandLine::kAnnotate)
-      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), {line.carry}, engine, err);
+      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"),
+                         line.format.value_or(AnnotationFormat::kPlain), {line.carry}, engine, err);
     return RunQueries(line.operands, line.json, engine, out, err);
   } catch (const TableError& e) {
     err << "nianhao: " << e.what() << "\n";

@@ -1,0 +1,45 @@
+// The writer of one annotated text in the format asked for: the plain insertions, JSON
+// Lines or TEI, and what it says when the text is done.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calendar/western_date.h"
+#include "cli/command_line.h"
+#include "eras/era_index.h"
+#include "eras/found_date.h"
+#include "text/text_encoding.h"
+
+namespace orrimel::cli {
+
+class TeiWriter;
+
+class AnnotationOutput {
+ public:
+  // Writes to `out`, the caller emptying it as it writes it out; the start of a TEI
+  // document goes there at once. `source` names the text (for TEI's header), `inCorpus`
+  // says a TEI document is one of several in a corpus.
+  AnnotationOutput(AnnotationFormat format, const EraIndex& index, TextEncoding encoding,
+                   WesternReckoning reckoning, std::string_view source, bool inCorpus,
+                   std::string& out);
+  ~AnnotationOutput();
+
+  DateSink& Sink() { return *sink_; }
+  // The text has ended (the annotator has finished): a TEI document is closed.
+  void Finish();
+
+  // What became of the input's invalid bytes: ", copied unchanged" or the like.
+  std::string_view InvalidBytesFate() const;
+  // Characters written as U+FFFD because XML does not allow them (TEI only).
+  std::uint64_t DisallowedChars() const;
+
+ private:
+  AnnotationFormat format_;
+  std::unique_ptr<DateSink> sink_;
+  TeiWriter* tei_ = nullptr;  // sink_, when it writes TEI
+};
+
+}  // namespace orrimel::cli
