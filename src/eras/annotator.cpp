@@ -335,7 +335,11 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     yearWord = at + numeral->length;
     end = yearWord + 1;
     text.monthDay = ReadMonthDay(chars.substr(numeral->length + 1));
-    text.seasonOrMonthAfter = text.monthDay.has_value();
+    // A year heading goes on with its month, or with its season alone (三年夏).
+    const std::u32string_view after = chars.substr(numeral->length + 1);
+    text.seasonOrMonthAfter = text.monthDay.has_value() ||
+                              (!after.empty() && std::u32string_view(U"春夏秋冬").find(after[0]) !=
+                                                     std::u32string_view::npos);
     if (text.monthDay) end += text.monthDay->length;
   } else if (const auto monthDay = ReadMonthDay(chars)) {
     text.monthDay = monthDay;
@@ -344,6 +348,9 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
     if (!text.daySign) return 0;
     end = at + 2;
+    // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign
+    // is that month's day, not the running month's.
+    if (runStart_ + at > validFrom_ && At(runStart_ + at - 1).folded == U'月') return end;
   } else {
     return 0;
   }
