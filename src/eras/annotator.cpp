@@ -308,8 +308,14 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
                        renames,        first > validFrom_ && IsIdeograph(At(first - 1).folded)};
     bool heading = false;
     FoundDate found = context_.Named(text, inNote_, &heading);
-    if (heading && options_.carry)
-      if (const std::size_t carried = ReadCarriedDate(chars, q)) return carried;
+    // The count read as the running era's year heading: the carried date, when it is one, is
+    // what the text says. The context follows it either way, so that what comes next is
+    // read alike with and without carried dates given.
+    if (heading) {
+      const std::uint64_t reported = lastDateEnd_;
+      const std::size_t carried = ReadCarriedDate(chars, q);
+      if (carried && lastDateEnd_ != reported) return carried;
+    }
     Report(At(first).start, At(runStart_ + end - 1).End(), At(runStart_ + yearWord).End(),
            std::move(found));
     lastDateEnd_ = runStart_ + end;
