@@ -50,11 +50,7 @@ Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
       sink_(sink),
       reader_(encoding),
       utf8_(encoding == TextEncoding::kUtf8),
-      context_(index, days),
-      dateChar_(0x10000) {
-  for (char32_t ch = 0; ch < dateChar_.size(); ++ch)
-    dateChar_[ch] = DateContext::MayBeInDate(automaton_.Fold(ch));
-}
+      context_(index, days) {}
 
 void Annotator::Feed(std::string_view piece) {
   std::string joined;
@@ -158,7 +154,7 @@ std::size_t Annotator::Consume(std::string_view bytes) {
       if (lead >= '0' && lead <= '9') {
         // Digits count years, months and days (乾隆3年, 8月19日).
         ++at;
-        Character(lead, base_ + start, base_ + at);
+        Character(lead, base_ + start, 1);
         continue;
       }
       // Other ASCII: no date holds such a byte, so skip the run, minding the parentheses of
@@ -192,51 +188,59 @@ std::size_t Annotator::Consume(std::string_view bytes) {
       ch = step.ch;
       at += step.length;
     }
-    Character(ch, base_ + start, base_ + at);
+    Character(ch, base_ + start, at - start);
   }
   return at;
 }
 
-void Annotator::Character(char32_t raw, std::uint64_t start, std::uint64_t end) {
+[[gnu::always_inline]] inline void Annotator::Character(char32_t raw, std::uint64_t start,
+                                                        std::size_t length) {
   // An empty line between two characters: nothing joins across it.
-  if (lineBreaks_ >= 2) Break();
-  lineBreaks_ = 0;
-  const char32_t folded = automaton_.Fold(raw);
-  if (lineLength_ < line_.size()) {
-    line_[lineLength_++] = folded;
-  } else {
-    lineLong_ = true;
+  if (lineBreaks_ > 0) {
+    if (lineBreaks_ >= 2) Break();
+    lineBreaks_ = 0;
   }
-  const bool dateChar = raw < dateChar_.size() && dateChar_[raw];
-  if (raw == U'（' || raw == U'）') {
-    if (runLength_ > 0 || lookingAhead_) EndRun();
-    inNote_ = raw == U'（';
-  }
-
+  const EraNameAutomaton::CharClass c = automaton_.ClassOf(raw);
   if (lookingAhead_) EndRun(ContinuesADuration(raw));
-  if (runLength_ > 0 && !dateChar) {
-    if ((raw == U'於' || raw == U'于') && IsYearWord(At(runStart_ + runLength_ - 1).folded))
-      lookingAhead_ = true;
-    else
-      EndRun();
-  }
+  if (raw == U'（' || raw == U'）' || raw == U'於' || raw == U'于') Special(raw);
+  // A chapter heading numbers its 卷 or 紀.
+  if (raw == U'卷' || raw == U'紀' || raw == U'纪') lineNumbersChapter_ = true;
+  if (runLength_ > 0 && !c.dateChar && !lookingAhead_) EndRun();
 
-  state_ = automaton_.Next(state_, automaton_.SymbolOf(raw));
-  At(count_) = {raw, folded, start, end, automaton_.NameEndingAt(state_)};
+  state_ = automaton_.Next(state_, c.symbol);
+  At(count_) = {start, c.folded, static_cast<std::int16_t>(automaton_.NameEndingAt(state_)),
+                static_cast<std::uint8_t>(length)};
   ++count_;
-  if (dateChar) {
+  if (c.dateChar) {
     if (runLength_ == 0) runStart_ = count_ - 1;
     if (++runLength_ >= kLongestRun) EndRun();
   }
 }
 
+void Annotator::Special(char32_t raw) {
+  if (raw == U'（' || raw == U'）') {
+    if (runLength_ > 0) EndRun();
+    inNote_ = raw == U'（';
+    return;
+  }
+  // 於 or 于 after 年: 於兹 may follow, which makes the count a length of time.
+  if (runLength_ > 0 && IsYearWord(At(runStart_ + runLength_ - 1).folded)) lookingAhead_ = true;
+}
+
 void Annotator::LineBreak() {
   if (lineBreaks_++ > 0) return;
   // The end of a line: a chapter heading names the dynasty of what follows.
-  if (!lineLong_ && NumbersAChapter({line_.data(), lineLength_}))
-    context_.Heading({line_.data(), lineLength_});
-  lineLength_ = 0;
+  const std::uint64_t length = count_ - std::max(lineStart_, validFrom_);
+  if (lineNumbersChapter_ && !lineLong_ && length > 0 && length <= 24 &&
+      count_ - lineStart_ == length) {
+    std::array<char32_t, 24> line{};
+    for (std::size_t i = 0; i < length; ++i) line[i] = At(lineStart_ + i).folded;
+    const std::u32string_view text(line.data(), length);
+    if (NumbersAChapter(text)) context_.Heading(text);
+  }
+  lineStart_ = count_;
   lineLong_ = false;
+  lineNumbersChapter_ = false;
 }
 
 void Annotator::Break() {
@@ -249,13 +253,19 @@ void Annotator::EndRun(bool duration) {
   lookingAhead_ = false;
   const std::size_t length = runLength_;
   runLength_ = 0;
+  // A year needs its count and 年, a month its 月, a day sign two characters: a single date
+  // character is no date, however common (未, 子, 日).
+  if (length < 2) return;
+  std::array<char32_t, kLongestRun> chars{};
+  for (std::size_t i = 0; i < length; ++i) chars[i] = At(runStart_ + i).folded;
+  const std::u32string_view run(chars.data(), length);
   std::size_t at = 0;
-  while (at < length) {
-    if (const std::size_t next = ReadNamedDate(at, length, duration)) {
+  while (at + 1 < length) {
+    if (const std::size_t next = ReadNamedDate(run, at, duration)) {
       at = next;
       continue;
     }
-    if (const std::size_t next = ReadCarriedDate(at, length)) {
+    if (const std::size_t next = ReadCarriedDate(run, at)) {
       at = next;
       continue;
     }
@@ -263,10 +273,8 @@ void Annotator::EndRun(bool duration) {
   }
 }
 
-std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool duration) {
-  std::array<char32_t, kLongestRun> run{};
-  for (std::size_t i = 0; i < length; ++i) run[i] = At(runStart_ + i).folded;
-  const std::u32string_view chars(run.data(), length);
+std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, bool duration) {
+  const std::size_t length = chars.size();
   const std::uint64_t low = std::max(validFrom_, lastDateEnd_);
   // The name ends right before the run or inside it (太元十年, 永初元年): the earliest end
   // whose rest reads as a year.
@@ -292,17 +300,17 @@ std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool du
         {first - std::min(first, validFrom_), before.size(), index_.LongestQualifier()});
     for (std::size_t k = 0; k < beforeLength; ++k) before[k] = At(first - beforeLength + k).folded;
     const bool renames =
-        anyDate_ && first > validFrom_ && IsWei(At(first - 1).raw) && lastDateEnd_ + 1 == first;
+        anyDate_ && first > validFrom_ && IsWei(At(first - 1).folded) && lastDateEnd_ + 1 == first;
 
     NamedDateText text{&nameText,      {before.data(), beforeLength},
                        numeral->value, RoundHundreds(rest.substr(0, numeral->length)),
                        monthDay,       duration && end == length,
-                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).raw)};
+                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).folded)};
     bool heading = false;
     FoundDate found = context_.Named(text, inNote_, &heading);
     if (heading && options_.carry)
-      if (const std::size_t carried = ReadCarriedDate(q, length)) return carried;
-    Report(At(first).start, At(runStart_ + end - 1).end, At(runStart_ + yearWord).end,
+      if (const std::size_t carried = ReadCarriedDate(chars, q)) return carried;
+    Report(At(first).start, At(runStart_ + end - 1).End(), At(runStart_ + yearWord).End(),
            std::move(found));
     lastDateEnd_ = runStart_ + end;
     anyDate_ = true;
@@ -311,10 +319,8 @@ std::size_t Annotator::ReadNamedDate(std::size_t at, std::size_t length, bool du
   return 0;
 }
 
-std::size_t Annotator::ReadCarriedDate(std::size_t at, std::size_t length) {
-  std::array<char32_t, kLongestRun> run{};
-  for (std::size_t i = 0; i < length; ++i) run[i] = At(runStart_ + i).folded;
-  const std::u32string_view chars(run.data() + at, length - at);
+std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) {
+  const std::u32string_view chars = run.substr(at);
   // No date starts inside a number (十二月 holds no 二月).
   if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return 0;
   // A note's dates are its own: the chronicle's carry on around them.
@@ -342,12 +348,12 @@ std::size_t Annotator::ReadCarriedDate(std::size_t at, std::size_t length) {
     return 0;
   }
   // A date the context does not take is no date at all; nothing inside it is one either.
-  std::optional<FoundDate> found = context_.Carried(text);
+  std::optional<FoundDate> found = context_.Carried(text, options_.carry);
   if (!found) return end;
   if (options_.carry) {
     const std::uint64_t start = At(runStart_ + at).start;
-    Report(start, At(runStart_ + end - 1).end, text.count ? At(runStart_ + yearWord).end : start,
-           std::move(*found));
+    Report(start, At(runStart_ + end - 1).End(),
+           text.count ? At(runStart_ + yearWord).End() : start, std::move(*found));
     lastDateEnd_ = runStart_ + end;
     anyDate_ = true;
   }

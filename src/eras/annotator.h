@@ -53,11 +53,11 @@ class Annotator {
  private:
   // A character of the text, as the date reader keeps the last ones.
   struct Char {
-    char32_t raw;
+    std::uint64_t start;  // its first byte's offset in the input
     char32_t folded;
-    std::uint64_t start;  // byte offsets in the input
-    std::uint64_t end;
-    int name;  // the longest era name ending here, or -1
+    std::int16_t name;    // the longest era name ending here, or -1
+    std::uint8_t length;  // its bytes
+    std::uint64_t End() const { return start + length; }
   };
   static constexpr std::size_t kWindow = 64;  // a power of two
   // No date is longer than this many characters after its era name.
@@ -65,15 +65,16 @@ class Annotator {
 
   // Reads the bytes, all but those of a character cut off at their end: how many it read.
   std::size_t Consume(std::string_view bytes);
-  void Character(char32_t raw, std::uint64_t start, std::uint64_t end);
+  void Character(char32_t raw, std::uint64_t start, std::size_t length);
+  void Special(char32_t raw);
   void LineBreak();
   void Break();
   // The characters of the run of date characters are all in: reads the dates among them.
   void EndRun(bool duration = false);
   // The date that starts at character `at` of the run, read as an era date or as a carried
   // one: the character after it, or 0 when none starts there.
-  std::size_t ReadNamedDate(std::size_t at, std::size_t length, bool duration);
-  std::size_t ReadCarriedDate(std::size_t at, std::size_t length);
+  std::size_t ReadNamedDate(std::u32string_view run, std::size_t at, bool duration);
+  std::size_t ReadCarriedDate(std::u32string_view run, std::size_t at);
   void Report(std::uint64_t from, std::uint64_t to, std::uint64_t yearEnd, FoundDate found);
   void EmitText(std::uint64_t upTo);
   Char& At(std::uint64_t index) { return window_[index % kWindow]; }
@@ -85,7 +86,6 @@ class Annotator {
   CharReader reader_;
   bool utf8_;
   DateContext context_;
-  std::vector<std::uint8_t> dateChar_;  // by character below U+10000: may be in a date
   EraNameAutomaton::State state_ = EraNameAutomaton::kStart;
 
   std::array<Char, kWindow> window_{};
@@ -99,10 +99,9 @@ class Annotator {
   int lineBreaks_ = 0;
   bool inNote_ =
       false;  // inside an interlinear note, in parentheses  // line breaks since the last character
-  // The start of the current line, folded, for chapter headings.
-  std::array<char32_t, 24> line_{};
-  std::size_t lineLength_ = 0;
-  bool lineLong_ = false;  // longer than a heading, or holding ASCII
+  std::uint64_t lineStart_ = 0;      // the first character of the current line
+  bool lineLong_ = false;            // the line holds ASCII other than digits
+  bool lineNumbersChapter_ = false;  // the line holds 卷 or 紀
 
   // Bytes: those before emitted_ are with the sink; those from emitted_ to base_ are held from
   // earlier pieces; piece_ is the one being read, starting at base_.

@@ -75,6 +75,11 @@ std::string DayFault(const EraDay& found) {
 DateContext::DateContext(const EraIndex& index, DayPrecision days)
     : index_(index), days_(days), calendars_(index.Records().size()) {}
 
+std::u32string_view DateContext::DateCharacters() {
+  return U"0123456789０１２３４５６７８９〇零一二两三四五六七八九十廿卅卌百元年载"
+         U"春夏秋冬闰閏后後正腊臘建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥";
+}
+
 bool DateContext::MayBeInDate(char32_t ch) {
   return IsNumeralChar(ch) || IsYearWord(ch) || MayBeInMonthDay(ch);
 }
@@ -266,8 +271,8 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   return found;
 }
 
-std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
-  if (!running_) return std::nullopt;
+std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool days) {
+  if (!running_ || (!days && !text.count)) return std::nullopt;
   const EraRecord& record = index_.Records()[running_->record];
   FoundDate found;
   found.carried = true;
@@ -282,6 +287,11 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
                    std::nullopt};
   }
   found.readings.push_back({next.record, next.yearInEra, next.year, std::nullopt});
+  if (!days) {
+    running_ = next;
+    last_ = found.readings;
+    return found;
+  }
 
   if (text.daySign) {
     // A lone day sign: a day of the running month.

@@ -56,7 +56,9 @@ class DateContext {
   // A date read from the running era, year and month; nothing when the text does not stand
   // where such a date does (no running era, a count that is no next year, a month before the
   // running one). A day sign that is not in the running month is found but not dated.
-  std::optional<FoundDate> Carried(const CarriedDateText& text);
+  // Without `days`, only what the year needs is followed (a year heading's count): for a
+  // reader who is not given carried dates, only the running year is of use.
+  std::optional<FoundDate> Carried(const CarriedDateText& text, bool days = true);
 
   // A chapter heading line (後漢光武皇帝紀卷第一, 唐紀九, 元史續編卷一), folded: the dynasty it
   // names, when it names one, prefers that dynasty's eras among eras of one name.
@@ -65,6 +67,8 @@ class DateContext {
   // Whether a character can be part of any date the context reads (numerals, 年, seasons,
   // months, days, stems and branches), folded.
   static bool MayBeInDate(char32_t folded);
+  // Every character MayBeInDate holds for.
+  static std::u32string_view DateCharacters();
 
  private:
   struct Running {

@@ -4,13 +4,18 @@
 #include <deque>
 #include <limits>
 
+#include "eras/date_context.h"
+
 namespace orrimel {
 
 EraNameAutomaton::EraNameAutomaton(const EraIndex& index)
-    : names_(index.AllNames()), fold_(index.Fold()), foldBmp_(0x10000) {
-  for (char32_t ch = 0; ch < foldBmp_.size(); ++ch) foldBmp_[ch] = ch;
+    : names_(index.AllNames()), fold_(index.Fold()), classes_(0x10000) {
+  for (char32_t ch = 0; ch < classes_.size(); ++ch) classes_[ch] = {ch, 0, false};
   for (const auto& [from, to] : index.Fold().Pairs())
-    if (from < foldBmp_.size()) foldBmp_[from] = to;
+    if (from < classes_.size()) classes_[from].folded = to;
+  for (char32_t ch : DateContext::DateCharacters()) classes_[ch].dateChar = true;
+  for (const auto& [from, to] : index.Fold().Pairs())
+    if (from < classes_.size() && DateContext::MayBeInDate(to)) classes_[from].dateChar = true;
 
   // The alphabet: every character of a name, and every form that folds onto one.
   char32_t highest = 0;
@@ -77,6 +82,8 @@ EraNameAutomaton::EraNameAutomaton(const EraIndex& index)
       queue.push_back(to);
     }
   }
+  for (char32_t ch = 0; ch < classes_.size(); ++ch)
+    classes_[ch].symbol = static_cast<std::uint16_t>(SymbolOf(ch));
 }
 
 }  // namespace orrimel

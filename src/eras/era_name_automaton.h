@@ -29,7 +29,20 @@ class EraNameAutomaton {
 
   // The character folded as the index folds it (traditional and variant forms to the
   // names' script), by table below U+10000.
-  char32_t Fold(char32_t ch) const { return ch < foldBmp_.size() ? foldBmp_[ch] : fold_(ch); }
+  char32_t Fold(char32_t ch) const {
+    return ch < classes_.size() ? classes_[ch].folded : fold_(ch);
+  }
+
+  // What a reader of dates needs of a character, in one look-up below U+10000.
+  struct CharClass {
+    char32_t folded;
+    std::uint16_t symbol;
+    bool dateChar;  // folded, it may be part of a date (DateContext::MayBeInDate)
+  };
+  CharClass ClassOf(char32_t ch) const {
+    if (ch < classes_.size()) return classes_[ch];
+    return {fold_(ch), static_cast<std::uint16_t>(SymbolOf(ch)), false};
+  }
 
   // The longest name that ends with the character that led into this state (an index
   // into Names()), or -1.
@@ -43,7 +56,7 @@ class EraNameAutomaton {
   std::vector<State> next_;  // states x symbols
   std::vector<int> ending_;  // per state
   const ScriptFold& fold_;
-  std::vector<char32_t> foldBmp_;  // the fold of every character below U+10000
+  std::vector<CharClass> classes_;  // of every character below U+10000
 };
 
 }  // namespace orrimel

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "calendar/calendar_fixture.h"
@@ -13,6 +14,7 @@
 #include "eras/insertion_writer.h"
 #include "text/gbk_codec.h"
 #include "text/iconv_converter.h"
+#include "text/utf8.h"
 
 namespace orrimel {
 namespace {
@@ -397,6 +399,17 @@ TEST(Annotation, FoundDatesAreTheSameWhereverTheTextIsCut) {
       EXPECT_EQ(cut.dates[i].second.yearEnd, whole.dates[i].second.yearEnd) << piece;
     }
   }
+}
+
+// The date reader's table of date characters is built from the list; the list must hold
+// every character the readers of years, months and days take.
+TEST(DateCharacters, AreExactlyThoseTheDateReadersTake) {
+  std::u32string taken;
+  for (char32_t ch = 0; ch < 0x10000; ++ch)
+    if (DateContext::MayBeInDate(ch)) taken += ch;
+  std::u32string listed(DateContext::DateCharacters());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(EncodeUtf8(listed), EncodeUtf8(taken));
 }
 
 TEST(Annotation, ReadsAndWritesGbkAndBig5) {
