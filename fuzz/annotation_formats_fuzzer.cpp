@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/month_table.h"
+#include "annotation_input.h"
 #include "cli/json_lines_writer.h"
 #include "cli/tei_writer.h"
 #include "eras/annotator.h"
@@ -52,11 +52,6 @@ const EraIndex& Index() {
 const EraNameAutomaton& Automaton() {
   static const EraNameAutomaton automaton(Index());
   return automaton;
-}
-
-const MonthTable& Calendar() {
-  static const MonthTable table = MonthTable::Load(FUZZ_CALENDAR);
-  return table;
 }
 
 bool AllowedInXml(char32_t ch) {
@@ -307,12 +302,7 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
   std::string out;
   Sink sink(std::forward<Arguments>(arguments)..., out);
   Annotator annotator(Index(), Automaton(), encoding, days, options, sink);
-  while (piece > 0 && text.size() > piece) {
-    annotator.Feed(text.substr(0, piece));
-    text.remove_prefix(piece);
-  }
-  annotator.Feed(text);
-  annotator.Finish();
+  fuzz::FeedInPieces(annotator, text, piece);
   if constexpr (std::is_same_v<Sink, cli::TeiWriter>) sink.Finish();
   return out;
 }
@@ -328,15 +318,12 @@ bool ValidXmlText(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  // The first byte chooses the piece size, whether there is a month table, how Western dates
-  // are written and whether dates are carried from the context; the rest is the text.
-  const std::size_t piece = data[0] % 8;
-  const DayPrecision days{
-      data[0] & 8 ? nullptr : &Calendar(),
-      data[0] & 16 ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
-  const AnnotatorOptions options{(data[0] & 32) != 0};
-  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const auto input = fuzz::ReadAnnotationInput(data, size);
+  if (!input) return 0;
+  const std::size_t piece = input->piece;
+  const DayPrecision days = input->days;
+  const AnnotatorOptions options = input->options;
+  const std::string_view text = input->text;
   for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
     const bool utf8 = encoding == TextEncoding::kUtf8;
     const auto jsonLines = [&](std::size_t cut) {
