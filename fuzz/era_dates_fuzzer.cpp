@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "annotation_input.h"
 #include "calendar/month_table.h"
 #include "eras/annotator.h"
 #include "eras/era_dates_support.h"
@@ -51,11 +52,6 @@ const EraNameAutomaton& Automaton() {
   return automaton;
 }
 
-const MonthTable& Calendar() {
-  static const MonthTable table = MonthTable::Load(FUZZ_CALENDAR);
-  return table;
-}
-
 void CheckQuery(std::string_view bytes) {
   const auto chars = DecodeUtf8(bytes);
   if (!chars) return;
@@ -76,27 +72,16 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
   std::string out;
   InsertionWriter writer(Index(), encoding, days.reckoning, out);
   Annotator annotator(Index(), Automaton(), encoding, days, options, writer);
-  while (piece > 0 && text.size() > piece) {
-    annotator.Feed(text.substr(0, piece));
-    text.remove_prefix(piece);
-  }
-  annotator.Feed(text);
-  annotator.Finish();
+  fuzz::FeedInPieces(annotator, text, piece);
   return out;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  // The first byte chooses the piece size, whether there is a month table, how Western dates
-  // are written and whether dates are carried from the context; the rest is the text.
-  const std::size_t piece = data[0] % 8;
-  const DayPrecision days{
-      data[0] & 8 ? nullptr : &Calendar(),
-      data[0] & 16 ? WesternReckoning::ProlepticGregorian : WesternReckoning::Reform};
-  const AnnotatorOptions options{(data[0] & 32) != 0};
-  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const auto input = fuzz::ReadAnnotationInput(data, size);
+  if (!input) return 0;
+  const auto [piece, days, options, text] = *input;
   CheckQuery(text);
   for (TextEncoding encoding :
        {TextEncoding::kUtf8, TextEncoding::kGbk, TextEncoding::kGb18030, TextEncoding::kBig5}) {
