@@ -31,11 +31,16 @@ const EraIndex& Index() {
   // Eras a chronicle carries (建武, 天授 with 武周's 一月), names that are also words (长安, 建康),
   // one name of two regimes (太元), one-year and long eras, an era counted on (洪武).
   static const EraIndex index({
-      test::Era("建武", "东汉", "25", "56"), test::Era("建武中元", "东汉", "56", "57"),
-      test::Era("建康", "东汉", "144", "144"), test::Era("太元", "十六国前凉", "324", "346"),
-      test::Era("太元", "东晋", "376", "396"), test::Era("大业", "隋朝", "605", "618"),
-      test::Era("贞观", "唐朝", "627", "649"), test::Era("天授", "唐朝", "690", "692"),
-      test::Era("长安", "唐朝", "701", "704"), test::Era("洪武", "明朝", "1368", "1398"),
+      test::Era("建武", "东汉", "25", "56"),
+      test::Era("建武中元", "东汉", "56", "57"),
+      test::Era("建康", "东汉", "144", "144"),
+      test::Era("太元", "十六国前凉", "324", "346"),
+      test::Era("太元", "东晋", "376", "396"),
+      test::Era("大业", "隋朝", "605", "618"),
+      test::Era("贞观", "唐朝", "627", "649"),
+      test::Era("天授", "唐朝", "690", "692"),
+      test::Era("长安", "唐朝", "701", "704"),
+      test::Era("洪武", "明朝", "1368", "1398"),
   });
   return index;
 }
@@ -71,8 +76,7 @@ class CheckingSink : public DateSink {
       if (r.day->jdn < m.jdn || r.day->jdn > m.LastJdn()) Fail("a day outside its month");
       if (m.projected) Fail("a projected day");
     }
-    if (date.carried && date.dayWritten && !date.readings.empty() &&
-        !date.readings.front().day)
+    if (date.carried && date.dayWritten && !date.readings.empty() && !date.readings.front().day)
       Fail("a carried day turned into a year");
     found_.dates.push_back(date);
   }

@@ -20,8 +20,9 @@ std::int64_t CountingOnAllowed(const EraRecord& record) {
   return std::clamp<std::int64_t>(record.Length(), 1, 10);
 }
 
-// A reading this far from the running date, whose count also reads as the running era's next
-// year heading, is taken for the heading (長安。三年 in a 隋 chapter is not 武周's 長安三年).
+// A reading this far after the running date, whose count also reads as the running era's next
+// year heading, is taken for the heading (長安。三年 in a 隋 chapter is not 武周's 長安三年). A
+// reading as far before it is a chronicle looking back (貞觀十九年 in a note of 元).
 constexpr std::int64_t kFarFromRunning = 12;
 // A date this many years before the running one looks back from it (a biography's 更始元年
 // inside 建武); one further back is where the text now is (a preface's 乾隆四十六年 before a
@@ -210,11 +211,24 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   FoundDate found;
   const auto& records = index_.Records();
   if (text.renames && !last_.empty()) {
-    // 以建平二年為太初元年: the new name's first year is the year of the date before it.
-    for (const FoundReading& r : last_)
-      found.readings.push_back({r.record, r.yearInEra, r.year, {}});
+    // 以至元七年為至正元年: the era of the new name that began in a year the date before names;
+    // 以建平二年為太初元年, where the tables name that era otherwise (太初元将): that year.
+    for (std::size_t k : index_.Named(*text.name)) {
+      if (text.count != 1 || (records[k].reign && !records[k].period)) continue;
+      for (std::size_t j : index_.Named(lastName_))
+        if (EraYearToCommonEra(records[j].first, lastCount_) == records[k].first) {
+          found.readings.push_back({k, 1, records[k].first, {}});
+          break;
+        }
+    }
+    if (found.readings.empty())
+      for (const FoundReading& r : last_)
+        found.readings.push_back({r.record, r.yearInEra, r.year, {}});
+    last_ = found.readings;
     return found;
   }
+  lastName_ = *text.name;
+  lastCount_ = text.count;
   if (text.duration) {
     found.reason = "a length of time (年於兹), not a date";
     return found;
@@ -229,7 +243,7 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
     return found;
   }
   // The running era's next year heading after a word that ends a sentence (長安。三年): every
-  // reading lies far from the running date, and the count follows the running one.
+  // reading lies far after the running date, and the count follows the running one.
   bool qualified = false;
   for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier()); k > 0; --k)
     qualified =
@@ -239,7 +253,7 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
       text.count <=
           records[running_->record].Length() + CountingOnAllowed(records[running_->record]) &&
       std::all_of(chosen.begin(), chosen.end(), [&](const EraAnswer& a) {
-        return std::abs(a.year - running_->year) > kFarFromRunning &&
+        return a.year - running_->year > kFarFromRunning &&
                !EraIndex::Names(heading_, records[a.record]);
       })) {
     if (yearHeading) *yearHeading = true;
@@ -253,6 +267,7 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   // The date resets what is carried; one that could not choose its era leaves nothing to carry.
   // A chronicle goes forward: a date shortly before the running one looks back, and the
   // chronicle's own dates go on from where they were.
+  last_ = found.readings;
   if (inNote) return found;
   const auto looksBack = [&](const EraAnswer& a) {
     return running_ && a.year < running_->year && a.year >= running_->year - kLookingBack;
@@ -267,7 +282,6 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   } else if (!std::all_of(chosen.begin(), chosen.end(), looksBack)) {
     running_.reset();
   }
-  last_ = found.readings;
   return found;
 }
 

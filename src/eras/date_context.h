@@ -91,7 +91,9 @@ class DateContext {
   std::optional<Running> running_;
   int group_ = -1;  // of the last date that resolved to one era
   std::u32string heading_;
-  std::vector<FoundReading> last_;                                  // the readings of the last date
+  std::vector<FoundReading> last_;  // the readings of the last date
+  std::u32string lastName_;         // the era name and count of the last era date
+  int lastCount_ = 0;
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
 };
 

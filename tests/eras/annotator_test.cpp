@@ -241,6 +241,10 @@ TEST(Annotation, TurnsAwayReadingsAHistorianWouldNot) {
       {"大寳四年於是", "大寳四年（公元961年）於是"},
       // A renamed year is the year of the date before it, not 武帝's 太初元年.
       {"以漢建平二年為太初元年", "以漢建平二年（公元前5年）為太初元年（公元前5年）"},
+      {"詔以至元七年為至正元年", "詔以至元七年（公元1270年）為至正元年（公元1341年）"},
+      // Far before the running date, a chronicle looks back.
+      {"洪武元年春正月還貞觀二年春",
+       "洪武元年（公元1368年）春正月還貞觀二年（唐朝公元628年；西夏公元1102年）春"},
       {"漢太初元年", "漢太初元年（公元前104年）"},
       // The chapter heading's dynasty chooses among eras of one name (前涼's 太元 is 333).
       {"晉紀二十六\n太元十年", "晉紀二十六\n太元十年（公元385年）"},
