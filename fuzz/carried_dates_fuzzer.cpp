@@ -123,8 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.carried) continue;
     while (at < plain.dates.size() && plain.dates[at].start < d.start) ++at;
     if (at == plain.dates.size() || plain.dates[at].end != d.end ||
-        plain.dates[at].readings.size() != d.readings.size())
+        plain.dates[at].readings.size() != d.readings.size()) {
+      std::fprintf(stderr, "carried dates: the era date at bytes %llu-%llu (%zu readings, %s)\n",
+                   static_cast<unsigned long long>(d.start), static_cast<unsigned long long>(d.end),
+                   d.readings.size(), d.reason.c_str());
       Fail("carrying changed an era date");
+    }
   }
   if (text.find("（") == std::string_view::npos) {
     std::string out;

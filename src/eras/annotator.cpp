@@ -299,8 +299,8 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     std::size_t beforeLength = std::min<std::uint64_t>(
         {first - std::min(first, validFrom_), before.size(), index_.LongestQualifier()});
     for (std::size_t k = 0; k < beforeLength; ++k) before[k] = At(first - beforeLength + k).folded;
-    const bool renames =
-        anyDate_ && first > validFrom_ && IsWei(At(first - 1).folded) && lastDateEnd_ + 1 == first;
+    const bool renames = anyNamed_ && first > validFrom_ && IsWei(At(first - 1).folded) &&
+                         lastNamedEnd_ + 1 == first;
 
     NamedDateText text{&nameText,      {before.data(), beforeLength},
                        numeral->value, RoundHundreds(rest.substr(0, numeral->length)),
@@ -319,7 +319,8 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     Report(At(first).start, At(runStart_ + end - 1).End(), At(runStart_ + yearWord).End(),
            std::move(found));
     lastDateEnd_ = runStart_ + end;
-    anyDate_ = true;
+    lastNamedEnd_ = lastDateEnd_;
+    anyDate_ = anyNamed_ = true;
     return end;
   }
   return 0;

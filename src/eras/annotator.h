@@ -96,6 +96,8 @@ class Annotator {
   bool lookingAhead_ = false;      // the run ends in 年 and a 於 or 于 followed: 於兹 may come
   std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
   bool anyDate_ = false;
+  std::uint64_t lastNamedEnd_ = 0;  // the character after the last era date
+  bool anyNamed_ = false;
   int lineBreaks_ = 0;
   bool inNote_ =
       false;  // inside an interlinear note, in parentheses  // line breaks since the last character

@@ -303,7 +303,6 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
   found.readings.push_back({next.record, next.yearInEra, next.year, std::nullopt});
   if (!days) {
     running_ = next;
-    last_ = found.readings;
     return found;
   }
 
@@ -361,7 +360,6 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
   }
   if (!found.readings.empty() || text.count) {
     running_ = next;
-    last_ = {FoundReading{next.record, next.yearInEra, next.year, std::nullopt}};
   }
   return found;
 }
