@@ -24,6 +24,12 @@ bool IsIdeograph(char32_t ch) {
   return (ch >= 0x3400 && ch <= 0x9fff) || (ch >= 0xf900 && ch <= 0xfaff) || ch >= 0x20000;
 }
 
+// 年 before a month not counted (去年, 明年), or 去, 明, 前 and 昨 before a season: a year
+// counted from the writer's, not the running one.
+bool IsRelativeYear(char32_t ch) {
+  return ch == U'年' || ch == U'去' || ch == U'明' || ch == U'前' || ch == U'昨';
+}
+
 bool IsWei(char32_t raw) { return raw == U'為' || raw == U'为' || raw == U'爲'; }
 
 // A chapter heading names its 卷 or 紀 with a number (卷第一, 唐紀九, 紀上卷第九).
@@ -351,6 +357,8 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
   } else if (const auto monthDay = ReadMonthDay(chars)) {
     text.monthDay = monthDay;
     end = at + monthDay->length;
+    // A month of another year than the running one (去年十二月, 去冬, 明年正月): not carried.
+    if (runStart_ + at > validFrom_ && IsRelativeYear(At(runStart_ + at - 1).folded)) return end;
   } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
     text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
     if (!text.daySign) return 0;

@@ -377,6 +377,8 @@ TEST(Annotation, WhatIsCarriedFollowsTheChronicle) {
   const Recorded note = Found("東漢建武四年春正月(然貞觀十九年)夏四月丁巳", {true});
   EXPECT_EQ(note.dates.back().first, "夏四月丁巳");
   EXPECT_EQ(note.dates.back().second.readings.at(0).year, 28);
+  // A month of the year before (去年) or after (明年) is not the running year's.
+  EXPECT_EQ(Found("東漢建武四年春正月去年十二月甲申明年正月", {true}).dates.size(), 1u);
   // A count that is no next year is no heading (三年不雨 after 五年).
   EXPECT_EQ(Found("東漢建武五年春正月三年不雨", {true}).dates.size(), 1u);
   // 武周's 一月, carried from 天授二年.
