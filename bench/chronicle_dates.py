@@ -6,7 +6,7 @@ text (outside interlinear notes in parentheses), how many were dated, and whethe
 dated one lies in its month (the day's sign equals the sign written). With --sample N, N
 dated dates picked at random (fixed seed) with the text around them, for checking by hand.
 
-    chronicle_dates.py NIANHAO TABLES TEXT... [--sample N]
+    chronicle_dates.py NIANHAO TABLES TEXT... [--sample N] [--seed S]
 """
 import json
 import random
@@ -49,13 +49,17 @@ def main_text_signs(text):
 
 def main():
     args = sys.argv[1:]
-    sample = 0
+    sample, seed = 0, 24
     if "--sample" in args:
         k = args.index("--sample")
         sample = int(args[k + 1])
         del args[k:k + 2]
+    if "--seed" in args:
+        k = args.index("--seed")
+        seed = int(args[k + 1])
+        del args[k:k + 2]
     nianhao, tables, texts = args[0], args[1], args[2:]
-    rng = random.Random(24)
+    rng = random.Random(seed)
     for path in texts:
         raw = open(path, "rb").read()
         out = subprocess.run([nianhao, "--tables", tables, "--annotate", "--carry",
