@@ -8,6 +8,7 @@
 #include "eras/years.h"
 #include "text/ganzhi_name.h"
 #include "text/numerals.h"
+#include "text/utf8.h"
 
 namespace orrimel {
 
@@ -30,28 +31,6 @@ constexpr std::int64_t kFarFromRunning = 12;
 constexpr std::int64_t kLookingBack = 30;
 // Among eras of one name, the one the running date lies this near to is meant.
 constexpr std::int64_t kNearRunning = 60;
-
-std::string Utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t ch : text) {
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      out += static_cast<char>(0xc0 | (ch >> 6));
-      out += static_cast<char>(0x80 | (ch & 0x3f));
-    } else if (ch < 0x10000) {
-      out += static_cast<char>(0xe0 | (ch >> 12));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (ch & 0x3f));
-    } else {
-      out += static_cast<char>(0xf0 | (ch >> 18));
-      out += static_cast<char>(0x80 | ((ch >> 12) & 0x3f));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3f));
-      out += static_cast<char>(0x80 | (ch & 0x3f));
-    }
-  }
-  return out;
-}
 
 std::string DayFault(const EraDay& found) {
   if (found.noCalendar) return "no month table for the era's calendar";
@@ -257,7 +236,7 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
                !EraIndex::Names(heading_, records[a.record]);
       })) {
     if (yearHeading) *yearHeading = true;
-    found.reason = "reads as the running era's year heading after " + Utf8(*text.name);
+    found.reason = "reads as the running era's year heading after " + EncodeUtf8(*text.name);
     return found;
   }
   for (const EraAnswer& a : chosen) found.readings.push_back({a.record, a.yearInEra, a.year, {}});
