@@ -206,8 +206,10 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
     last_ = found.readings;
     return found;
   }
+  // What a renamed year may follow: this date, once it is read (none when it is turned away).
   lastName_ = *text.name;
   lastCount_ = text.count;
+  last_.clear();
   if (text.duration) {
     found.reason = "a length of time (年於兹), not a date";
     return found;
