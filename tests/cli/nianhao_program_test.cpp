@@ -259,6 +259,17 @@ TEST(NianhaoProgram, AnnotatesFilesAndStandardInputAndWarnsOfInvalidBytes) {
   EXPECT_EQ(piped.err, "");
 }
 
+// The engine's eras beyond the window's tables reach annotation: the Han's unnamed periods
+// with their ruler, and era names printed in other shapes.
+TEST(NianhaoProgram, AnnotatesTheHansUnnamedPeriodsAndPrintedShapes) {
+  const Outcome run = Nianhao({"--annotate"}, ORRIMEL_DATA_DIR, "",
+                              "景帝中元元年，東漢中元元年，昇明元年，武徳九年，𢎞道元年");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "景帝中元元年（公元前149年），東漢中元元年（公元56年），昇明元年（公元477年），"
+            "武徳九年（公元626年），𢎞道元年（公元683年）");
+}
+
 TEST(NianhaoProgram, AnnotatesWholeDatesInTheCalendarAsked) {
   const std::string text = "武德九年六月庚申，宣统三年八月十九日";
   const Outcome julian = Nianhao({"--annotate"}, ORRIMEL_DATA_DIR, "", text);
