@@ -29,7 +29,11 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
            "simplified Chinese, 77 months corrected against two other calendars, packed).\n"
            "Licensed under Creative Commons\n"
            "Attribution-ShareAlike 3.0 Unported,\n"
-           "http://creativecommons.org/licenses/by-sa/3.0/ .\n";
+           "http://creativecommons.org/licenses/by-sa/3.0/ .\n"
+           "Variant characters picked from a table compiled by Daniel Patrick Morgan,\n"
+           "Copyright (c) 2025 Daniel Patrick MORGAN, under the MIT licence (installed as\n"
+           "share/orrimel/variant_chars-LICENSE.txt), and from the Unihan database,\n"
+           "Copyright (c) 1991-2022 Unicode, Inc., under the Unicode terms of use.\n";
     return 0;
   }
 

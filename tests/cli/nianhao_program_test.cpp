@@ -113,11 +113,12 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
       << bce.out;
 }
 
-TEST(NianhaoProgram, VersionNamesTheMonthTablesSourceAndLicence) {
+TEST(NianhaoProgram, VersionNamesTheSourcesOfItsDataAndTheirLicences) {
   const Outcome run = Nianhao({"--version"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("DDBC Time Authority Database"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Attribution-ShareAlike 3.0"), std::string::npos) << run.out;
+  for (const char* credit : {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0",
+                             "Daniel Patrick MORGAN", "MIT licence", "Unicode, Inc."})
+    EXPECT_NE(run.out.find(credit), std::string::npos) << credit << "\n" << run.out;
 }
 
 // A Western date: the date of every era in use that day, in its own calendar.
