@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"元大德五年", {"元朝 1301"}}, QueryCase{"大德五年", {"元朝 1301", "西夏 1139"}},
         // 宋 is every 宋 a reader means, narrowed by the era: 北宋, 南宋 and 南朝宋.
         QueryCase{"宋太平兴国三年", {"北宋 978"}}, QueryCase{"宋建炎元年", {"南宋 1127"}},
-        QueryCase{"宋元嘉三年", {"南北朝宋 426"}}, QueryCase{"汉建武三年", {"东汉 27"}}),
+        QueryCase{"宋元嘉三年", {"南北朝宋 426"}}, QueryCase{"汉建武三年", {"东汉 27"}},
+        // The histories' names of the two Han: 后汉 is 东汉 as well as 五代后汉.
+        QueryCase{"后汉建武三年", {"东汉 27"}}, QueryCase{"後漢乾祐二年", {"五代后汉 949"}},
+        QueryCase{"前汉建元元年", {"西汉 -140"}}),
     CaseNumber);
 
 // The variant shapes of printed editions, through the one fold: from the variant table (徳,
