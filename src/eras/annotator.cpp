@@ -208,9 +208,7 @@ std::size_t Annotator::Consume(std::string_view bytes) {
   }
   const EraNameAutomaton::CharClass c = automaton_.ClassOf(raw);
   if (lookingAhead_) EndRun(ContinuesADuration(raw));
-  if (raw == U'（' || raw == U'）' || raw == U'於' || raw == U'于') Special(raw);
-  // A chapter heading numbers its 卷 or 紀.
-  if (raw == U'卷' || raw == U'紀' || raw == U'纪') lineNumbersChapter_ = true;
+  if (c.marked) Marked(raw);
   if (runLength_ > 0 && !c.dateChar && !lookingAhead_) EndRun();
 
   state_ = automaton_.Next(state_, c.symbol);
@@ -223,7 +221,12 @@ std::size_t Annotator::Consume(std::string_view bytes) {
   }
 }
 
-void Annotator::Special(char32_t raw) {
+void Annotator::Marked(char32_t raw) {
+  // A chapter heading numbers its 卷 or 紀.
+  if (raw == U'卷' || raw == U'紀' || raw == U'纪') {
+    lineNumbersChapter_ = true;
+    return;
+  }
   if (raw == U'（' || raw == U'）') {
     if (runLength_ > 0) EndRun();
     inNote_ = raw == U'（';

@@ -66,7 +66,7 @@ class Annotator {
   // Reads the bytes, all but those of a character cut off at their end: how many it read.
   std::size_t Consume(std::string_view bytes);
   void Character(char32_t raw, std::uint64_t start, std::size_t length);
-  void Special(char32_t raw);
+  void Marked(char32_t raw);
   void LineBreak();
   void Break();
   // The characters of the run of date characters are all in: reads the dates among them.

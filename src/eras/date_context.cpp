@@ -225,18 +225,22 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   }
   // The running era's next year heading after a word that ends a sentence (長安。三年): every
   // reading lies far after the running date, and the count follows the running one.
-  bool qualified = false;
-  for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier()); k > 0; --k)
-    qualified =
-        qualified || index_.IsQualifier(std::u32string(text.before.substr(text.before.size() - k)));
-  if (running_ && !qualified && text.afterWord && text.count > running_->yearInEra &&
+  const auto qualified = [&] {
+    for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier()); k > 0; --k)
+      if (index_.IsQualifier(std::u32string(text.before.substr(text.before.size() - k))))
+        return true;
+    return false;
+  };
+  if (running_ && text.afterWord && text.count > running_->yearInEra &&
       text.count <= running_->yearInEra + 2 &&
       text.count <=
           records[running_->record].Length() + CountingOnAllowed(records[running_->record]) &&
-      std::all_of(chosen.begin(), chosen.end(), [&](const EraAnswer& a) {
-        return a.year - running_->year > kFarFromRunning &&
-               !EraIndex::Names(heading_, records[a.record]);
-      })) {
+      std::all_of(chosen.begin(), chosen.end(),
+                  [&](const EraAnswer& a) {
+                    return a.year - running_->year > kFarFromRunning &&
+                           !EraIndex::Names(heading_, records[a.record]);
+                  }) &&
+      !qualified()) {
     if (yearHeading) *yearHeading = true;
     found.reason = "reads as the running era's year heading after " + EncodeUtf8(*text.name);
     return found;

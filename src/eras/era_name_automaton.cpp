@@ -10,7 +10,8 @@ namespace orrimel {
 
 EraNameAutomaton::EraNameAutomaton(const EraIndex& index)
     : names_(index.AllNames()), fold_(index.Fold()), classes_(0x10000) {
-  for (char32_t ch = 0; ch < classes_.size(); ++ch) classes_[ch] = {ch, 0, false};
+  for (char32_t ch = 0; ch < classes_.size(); ++ch) classes_[ch] = {ch, 0, false, false};
+  for (char32_t ch : std::u32string_view(U"（）於于卷紀纪")) classes_[ch].marked = true;
   for (const auto& [from, to] : index.Fold().Pairs())
     if (from < classes_.size()) classes_[from].folded = to;
   for (char32_t ch : DateContext::DateCharacters()) classes_[ch].dateChar = true;

@@ -38,10 +38,13 @@ class EraNameAutomaton {
     char32_t folded;
     std::uint16_t symbol;
     bool dateChar;  // folded, it may be part of a date (DateContext::MayBeInDate)
+    // One the date reader looks at apart: the parentheses of notes, 於 and 于 after a year,
+    // 卷 and 紀 of chapter headings.
+    bool marked;
   };
   CharClass ClassOf(char32_t ch) const {
     if (ch < classes_.size()) return classes_[ch];
-    return {fold_(ch), static_cast<std::uint16_t>(SymbolOf(ch)), false};
+    return {fold_(ch), static_cast<std::uint16_t>(SymbolOf(ch)), false, false};
   }
 
   // The longest name that ends with the character that led into this state (an index

@@ -250,6 +250,8 @@ bool ZaiYear(const EraAnswer& a, const EraIndex& index) {
 }
 
 void Order(std::vector<EraAnswer>& answers, const EraIndex& index, bool zai = false) {
+  // One answer is in order already; the sort would still make its buffer.
+  if (answers.size() < 2) return;
   const auto groupOrder = [&](const EraAnswer& a) {
     const int group = index.Records()[a.record].group;
     return group < 0 ? 1000 : group;
