@@ -11,12 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/month_table.h"
+#include "annotation_input.h"
 #include "eras/annotator.h"
 #include "eras/era_dates_support.h"
 #include "eras/insertion_writer.h"
 #include "support/test_support.h"
-#include "text/ganzhi_name.h"
 
 namespace {
 
@@ -48,11 +47,6 @@ const EraIndex& Index() {
 const EraNameAutomaton& Automaton() {
   static const EraNameAutomaton automaton(Index());
   return automaton;
-}
-
-const MonthTable& Calendar() {
-  static const MonthTable table = MonthTable::Load(FUZZ_CALENDAR);
-  return table;
 }
 
 struct Found {
@@ -88,13 +82,9 @@ class CheckingSink : public DateSink {
 Found Read(std::string_view text, std::size_t piece, AnnotatorOptions options) {
   Found found;
   CheckingSink sink(found);
-  Annotator annotator(Index(), Automaton(), TextEncoding::kUtf8, {&Calendar()}, options, sink);
-  while (piece > 0 && text.size() > piece) {
-    annotator.Feed(text.substr(0, piece));
-    text.remove_prefix(piece);
-  }
-  annotator.Feed(text);
-  annotator.Finish();
+  Annotator annotator(Index(), Automaton(), TextEncoding::kUtf8, {&fuzz::Calendar()}, options,
+                      sink);
+  fuzz::FeedInPieces(annotator, text, piece);
   return found;
 }
 
@@ -133,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.find("（") == std::string_view::npos) {
     std::string out;
     InsertionWriter writer(Index(), TextEncoding::kUtf8, WesternReckoning::Reform, out);
-    Annotator annotator(Index(), Automaton(), TextEncoding::kUtf8, {&Calendar()}, {true}, writer);
-    annotator.Feed(text);
-    annotator.Finish();
+    Annotator annotator(Index(), Automaton(), TextEncoding::kUtf8, {&fuzz::Calendar()}, {true},
+                        writer);
+    fuzz::FeedInPieces(annotator, text, 0);
     if (test::StripInsertions(out) != text) Fail("removing the insertions does not give the input");
   }
   return 0;

@@ -329,7 +329,7 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
            std::move(found));
     lastDateEnd_ = runStart_ + end;
     lastNamedEnd_ = lastDateEnd_;
-    anyDate_ = anyNamed_ = true;
+    anyNamed_ = true;
     return end;
   }
   return 0;
@@ -380,7 +380,6 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     Report(start, At(runStart_ + end - 1).End(),
            text.count ? At(runStart_ + yearWord).End() : start, std::move(*found));
     lastDateEnd_ = runStart_ + end;
-    anyDate_ = true;
   }
   return end;
 }

@@ -95,7 +95,6 @@ class Annotator {
   std::size_t runLength_ = 0;
   bool lookingAhead_ = false;      // the run ends in 年 and a 於 or 于 followed: 於兹 may come
   std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
-  bool anyDate_ = false;
   std::uint64_t lastNamedEnd_ = 0;  // the character after the last era date
   bool anyNamed_ = false;
   int lineBreaks_ = 0;

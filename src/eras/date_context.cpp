@@ -32,22 +32,13 @@ constexpr std::int64_t kLookingBack = 30;
 // Among eras of one name, the one the running date lies this near to is meant.
 constexpr std::int64_t kNearRunning = 60;
 
-std::string DayFault(const EraDay& found) {
+// Why annotation gives a day no date: the query's faults, and the days it would only note.
+std::string AnnotationDayFault(const EraDay& found, const MonthText& month) {
   if (found.noCalendar) return "no month table for the era's calendar";
   if (found.day && found.day->month.projected)
     return "the month table only projects that month past the calendar's real use";
   if (found.firstSignDiffers) return "the sign written before 朔 is not the first day's";
-  switch (found.fault) {
-    case LunarDateError::Fault::NoSuchYear:
-      return "the era's calendar has no months in that year";
-    case LunarDateError::Fault::NoSuchMonth:
-      return "the year has no such month";
-    case LunarDateError::Fault::NoSuchDay:
-      return "the month has no such day";
-    case LunarDateError::Fault::NoSuchSign:
-      return "no day of the month bears that sign";
-  }
-  return "no such day";
+  return DayFault(found, month);
 }
 
 }  // namespace
@@ -81,7 +72,20 @@ const std::vector<std::size_t>& DateContext::CalendarsOf(std::size_t record) {
   return *calendars;
 }
 
-std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::string& reason) const {
+const std::vector<std::u32string>& DateContext::DynastiesBefore(std::u32string_view before) {
+  if (dynastiesRead_) return dynasties_;
+  dynastiesRead_ = true;
+  std::vector<std::u32string>& dynasties = dynasties_;
+  dynasties.clear();
+  for (std::size_t k = std::min(before.size(), index_.LongestQualifier()); k > 0; --k) {
+    // One buffer for every text looked up: most dates have no dynasty before them.
+    text_.assign(before.substr(before.size() - k));
+    if (index_.IsQualifier(text_)) dynasties.push_back(text_);
+  }
+  return dynasties;
+}
+
+std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::string& reason) {
   const auto& records = index_.Records();
   std::vector<EraAnswer> all = AnswerEraDate(
       {{}, *text.name, *text.name, text.count, std::nullopt, std::nullopt, false, {}}, index_);
@@ -115,14 +119,12 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::str
     if (!kept.empty()) chosen = std::move(kept);
   };
   // 1. A dynasty named right before the date, the longest text first.
-  bool named = false;
-  for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier());
-       k > 0 && !named && chosen.size() > 1; --k) {
-    const std::u32string qualifier(text.before.substr(text.before.size() - k));
-    if (!index_.IsQualifier(qualifier)) continue;
-    const std::size_t was = chosen.size();
-    keep([&](const EraAnswer& a) { return EraIndex::Names(qualifier, records[a.record]); });
-    named = chosen.size() < was;
+  if (chosen.size() > 1) {
+    for (const std::u32string& dynasty : DynastiesBefore(text.before)) {
+      const std::size_t was = chosen.size();
+      keep([&](const EraAnswer& a) { return EraIndex::Names(dynasty, records[a.record]); });
+      if (chosen.size() < was) break;
+    }
   }
   // 2. The dynasty of the chapter heading.
   if (chosen.size() > 1 && !heading_.empty())
@@ -149,7 +151,7 @@ void DateContext::SetMonth(FoundDate& found, const MonthText& month) const {
 }
 
 void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
-                          std::optional<LunarMonth>* month) {
+                          std::optional<LunarDay>* month) {
   if (!monthDay) return;
   SetMonth(found, monthDay->month);
   found.dayWritten = monthDay->day.kind != DayText::kNone;
@@ -163,7 +165,7 @@ void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& m
     const EraDay day =
         DayOfEraDate(*days_.calendar, CalendarsOf(reading.record), reading.year, *monthDay);
     if (!day.day || day.day->month.projected || day.firstSignDiffers) {
-      if (fault.empty()) fault = DayFault(day);
+      if (fault.empty()) fault = AnnotationDayFault(day, monthDay->month);
       days.emplace_back();
       continue;
     }
@@ -172,7 +174,7 @@ void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& m
   const bool all =
       std::all_of(days.begin(), days.end(), [](const auto& d) { return d.has_value(); });
   if (found.readings.size() == 1 && days[0]) {
-    if (month) *month = days[0]->month;
+    if (month) *month = days[0];
     found.month = days[0]->date.month;
     found.leapMonth = days[0]->date.leap;
   }
@@ -218,6 +220,9 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
     found.reason = "no era counted a hundred years";
     return found;
   }
+  // The dynasty texts before the date are read only when a rule needs them.
+  dynastiesRead_ = false;
+  dynasties_.clear();
   const std::vector<EraAnswer> chosen = Readings(text, found.reason);
   if (chosen.empty()) {
     if (found.reason.empty()) found.reason = "no era of that name counts that year";
@@ -225,12 +230,6 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   }
   // The running era's next year heading after a word that ends a sentence (長安。三年): every
   // reading lies far after the running date, and the count follows the running one.
-  const auto qualified = [&] {
-    for (std::size_t k = std::min(text.before.size(), index_.LongestQualifier()); k > 0; --k)
-      if (index_.IsQualifier(std::u32string(text.before.substr(text.before.size() - k))))
-        return true;
-    return false;
-  };
   if (running_ && text.afterWord && text.count > running_->yearInEra &&
       text.count <= running_->yearInEra + 2 &&
       text.count <=
@@ -240,13 +239,13 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
                     return a.year - running_->year > kFarFromRunning &&
                            !EraIndex::Names(heading_, records[a.record]);
                   }) &&
-      !qualified()) {
+      DynastiesBefore(text.before).empty()) {
     if (yearHeading) *yearHeading = true;
     found.reason = "reads as the running era's year heading after " + EncodeUtf8(*text.name);
     return found;
   }
   for (const EraAnswer& a : chosen) found.readings.push_back({a.record, a.yearInEra, a.year, {}});
-  std::optional<LunarMonth> month;
+  std::optional<LunarDay> month;
   AddDays(found, text.monthDay, &month);
 
   // The date resets what is carried; one that could not choose its era leaves nothing to carry.
@@ -301,15 +300,10 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
       return found;
     }
     try {
-      const int day = DayWithGanzhi(*next.month, *text.daySign);
-      LunarDay lunar{CalendarsOf(next.record).empty() ? 0 : CalendarsOf(next.record).front(),
-                     {next.month->year, next.month->code, next.month->leap, day},
-                     next.month->jdn + day - 1,
-                     *next.month};
-      if (days_.calendar)
-        if (const auto c =
-                days_.calendar->CalendarOfYear(CalendarsOf(next.record), next.month->year))
-          lunar.calendar = *c;
+      // The day of the sign in the month, in the calendar the month was found in.
+      LunarDay lunar = *next.month;
+      lunar.date.day = DayWithGanzhi(lunar.month, *text.daySign);
+      lunar.jdn = lunar.month.jdn + lunar.date.day - 1;
       found.readings.front().day = lunar;
     } catch (const LunarDateError&) {
       found.readings.clear();
@@ -324,11 +318,11 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
     if (!days_.calendar) return std::nullopt;
     const EraDay probe = DayOfEraDate(*days_.calendar, CalendarsOf(next.record), next.year,
                                       {monthDay->month, {}, 0});
-    if (!probe.day || probe.day->month.jdn < running_->month->jdn) return std::nullopt;
-    if (probe.day->month.jdn == running_->month->jdn && monthDay->day.kind == DayText::kNone)
+    if (!probe.day || probe.day->month.jdn < running_->month->month.jdn) return std::nullopt;
+    if (probe.day->month.jdn == running_->month->month.jdn && monthDay->day.kind == DayText::kNone)
       return std::nullopt;
   }
-  std::optional<LunarMonth> month;
+  std::optional<LunarDay> month;
   AddDays(found, monthDay, &month);
   if (monthDay && found.dayWritten && !found.readings.front().day) {
     // A carried day that is not in its month is not dated, and never turned into a year.

@@ -75,14 +75,19 @@ class DateContext {
     std::size_t record;
     std::int64_t yearInEra;
     std::int64_t year;
-    std::optional<LunarMonth> month;  // resolved in the era's calendar
+    // A day of the running month (its first, or the one written), in the calendar it was found
+    // in: a lone day sign is looked for in that month.
+    std::optional<LunarDay> month;
     std::optional<MonthText> monthText;
   };
 
-  std::vector<EraAnswer> Readings(const NamedDateText& text, std::string& reason) const;
+  // The texts right before the date being read that name a dynasty, the longest first (东汉
+  // before 汉); looked up once for the date.
+  const std::vector<std::u32string>& DynastiesBefore(std::u32string_view before);
+  std::vector<EraAnswer> Readings(const NamedDateText& text, std::string& reason);
   // The day (or the month) of each reading; the reason when a written day is not given.
   void AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
-               std::optional<LunarMonth>* month);
+               std::optional<LunarDay>* month);
   const std::vector<std::size_t>& CalendarsOf(std::size_t record);
   void SetMonth(FoundDate& found, const MonthText& month) const;
 
@@ -95,6 +100,9 @@ class DateContext {
   std::u32string lastName_;         // the era name and count of the last era date
   int lastCount_ = 0;
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
+  std::u32string text_;                    // a dynasty text being looked up
+  std::vector<std::u32string> dynasties_;  // DynastiesBefore's, for the date being read
+  bool dynastiesRead_ = false;
 };
 
 }  // namespace orrimel

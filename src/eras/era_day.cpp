@@ -1,5 +1,7 @@
 #include "eras/era_day.h"
 
+#include "text/gbk_codec.h"
+
 namespace orrimel {
 
 std::vector<std::size_t> CalendarsOfEra(const MonthTable& table, const EraRecord& record) {
@@ -61,6 +63,28 @@ EraDay DayOfEraDate(const MonthTable& table, std::span<const std::size_t> calend
     }
   }
   return found;
+}
+
+std::string DayFault(const EraDay& found, const MonthText& month) {
+  std::string problem;
+  switch (found.fault) {
+    case LunarDateError::Fault::NoSuchYear:
+      problem = "the calendar has no months in that year";
+      break;
+    case LunarDateError::Fault::NoSuchMonth:
+      problem =
+          "that year has no such month" + std::string(month.leap ? " (no leap month there)" : "");
+      break;
+    case LunarDateError::Fault::NoSuchDay:
+      problem = "that month has " + std::to_string(found.monthDays) + " days";
+      break;
+    case LunarDateError::Fault::NoSuchSign:
+      problem = "no day of that sign falls in that month";
+      break;
+  }
+  // The listed reason of a gap in the calendar's months, where there is one.
+  if (found.gap) problem += "：" + GbkToUtf8(found.gap->reason);
+  return problem;
 }
 
 }  // namespace orrimel

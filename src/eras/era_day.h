@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "calendar/lunar_date.h"
@@ -47,5 +48,9 @@ struct EraDay {
 // calendars are `calendars`. A month without a day names its first day.
 EraDay DayOfEraDate(const MonthTable& table, std::span<const std::size_t> calendars,
                     std::int64_t year, const MonthDayText& text);
+
+// Why a day that was not found is none, UTF-8, with the reason of the calendar's listed gap
+// where there is one: "no day of that sign falls in that month".
+std::string DayFault(const EraDay& found, const MonthText& month);
 
 }  // namespace orrimel

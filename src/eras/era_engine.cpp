@@ -19,29 +19,6 @@ namespace orrimel {
 
 namespace {
 
-std::string DayFault(LunarDateError::Fault fault, const CalendarGap* gap, const MonthText& month,
-                     int days) {
-  std::string problem;
-  switch (fault) {
-    case LunarDateError::Fault::NoSuchYear:
-      problem = "the calendar has no months in that year";
-      break;
-    case LunarDateError::Fault::NoSuchMonth:
-      problem =
-          "that year has no such month" + std::string(month.leap ? " (no leap month there)" : "");
-      break;
-    case LunarDateError::Fault::NoSuchDay:
-      problem = "that month has " + std::to_string(days) + " days";
-      break;
-    case LunarDateError::Fault::NoSuchSign:
-      problem = "no day of that sign falls in that month";
-      break;
-  }
-  // The listed reason of a gap in the calendar's months, where there is one.
-  if (gap) problem += "：" + GbkToUtf8(gap->reason);
-  return problem;
-}
-
 // The eras the engine reads beyond the window's table: 民国, whose years every modern edition
 // writes (民国元年 is 1912), counted in the Gregorian calendar, so the month table has no
 // months for it. The window's dynasty box lists none of them.
@@ -238,9 +215,7 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
         continue;
       }
       if (!found.day) {
-        result.problems.push_back(
-            {&record,
-             "no such day: " + DayFault(found.fault, found.gap, text.month, found.monthDays)});
+        result.problems.push_back({&record, "no such day: " + DayFault(found, text.month)});
         continue;
       }
       reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_),

@@ -47,9 +47,10 @@ std::vector<std::u32string> QualifiersOf(const std::u32string& chaoDai, int grou
   if (key.size() == 2 && std::u32string_view(U"东西南北").find(key[0]) != std::u32string_view::npos)
     forms.push_back(key.substr(1));
   if (!regime.empty()) forms.push_back(regime);
-  // The names historians give the two Han (前漢紀, 後漢書): 后汉 names 东汉 as well as 五代后汉.
-  if (chaoDai == U"西汉") forms.push_back(U"前汉");
-  if (chaoDai == U"东汉") forms.push_back(U"后汉");
+  // The names historians give the two Han (前漢紀, 後漢書), for every regime of their group as
+  // 汉 is: 后汉 names 东汉 (and its 玄汉) as well as 五代后汉.
+  if (key == U"西汉") forms.push_back(U"前汉");
+  if (key == U"东汉") forms.push_back(U"后汉");
   return forms;
 }
 

@@ -249,6 +249,9 @@ TEST(Annotation, TurnsAwayReadingsAHistorianWouldNot) {
       // The chapter heading's dynasty chooses among eras of one name (前涼's 太元 is 333).
       {"晉紀二十六\n太元十年", "晉紀二十六\n太元十年（公元385年）"},
       {"太元十年", "太元十年（东晋公元385年；十六国前凉公元333年）"},
+      {"後漢光武皇帝紀卷第一\n更始元年", "後漢光武皇帝紀卷第一\n更始元年（公元23年）"},
+      // Among eras of one group, the one near the running date (前秦's 建元, not 汉赵's).
+      {"前秦甘露元年……建元二年", "前秦甘露元年（公元359年）……建元二年（公元366年）"},
   };
   for (const AnnotationCase& c : cases)
     EXPECT_EQ(Annotate(c.text, {}, TextEncoding::kUtf8, nullptr, kJulian), c.annotated) << c.text;
