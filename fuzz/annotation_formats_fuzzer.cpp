@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "annotation/annotator.h"
 #include "annotation_input.h"
-#include "cli/json_lines_writer.h"
-#include "cli/tei_writer.h"
-#include "eras/annotator.h"
 #include "eras/era_dates_support.h"
+#include "formats/json_lines_writer.h"
+#include "formats/tei_writer.h"
 #include "text/utf8.h"
 
 namespace {
@@ -303,7 +303,7 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
   Sink sink(std::forward<Arguments>(arguments)..., out);
   Annotator annotator(Index(), Automaton(), encoding, days, options, sink);
   fuzz::FeedInPieces(annotator, text, piece);
-  if constexpr (std::is_same_v<Sink, cli::TeiWriter>) sink.Finish();
+  if constexpr (std::is_same_v<Sink, TeiWriter>) sink.Finish();
   return out;
 }
 
@@ -327,12 +327,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGbk}) {
     const bool utf8 = encoding == TextEncoding::kUtf8;
     const auto jsonLines = [&](std::size_t cut) {
-      return Annotate<cli::JsonLinesWriter>(text, encoding, cut, days, options, Index(), encoding,
+      return Annotate<JsonLinesWriter>(text, encoding, cut, days, options, Index(), encoding,
                                             days.reckoning);
     };
     const auto tei = [&](std::size_t cut) {
-      return Annotate<cli::TeiWriter>(text, encoding, cut, days, options, encoding, "fuzz",
-                                      cli::TeiWriter::kDocument);
+      return Annotate<TeiWriter>(text, encoding, cut, days, options, encoding, "fuzz",
+                                      TeiWriter::kDocument);
     };
     const std::string lines = jsonLines(0), document = tei(0);
     if (jsonLines(piece) != lines) Fail("JSON Lines depend on the pieces");

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "annotation/annotator.h"
 #include "calendar/month_table.h"
-#include "eras/annotator.h"
 
 namespace orrimel::fuzz {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation/annotator.h"
 #include "annotation_input.h"
-#include "eras/annotator.h"
 #include "eras/era_dates_support.h"
-#include "eras/insertion_writer.h"
+#include "formats/insertion_writer.h"
 #include "support/test_support.h"
 
 namespace {

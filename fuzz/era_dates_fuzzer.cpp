@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "annotation/annotator.h"
 #include "annotation_input.h"
 #include "calendar/month_table.h"
-#include "eras/annotator.h"
 #include "eras/era_dates_support.h"
 #include "eras/era_query.h"
-#include "eras/insertion_writer.h"
 #include "eras/years.h"
+#include "formats/insertion_writer.h"
 #include "support/test_support.h"
 #include "text/utf8.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "annotation/annotator.h"
 #include "cli/annotation_output.h"
 #include "cli/commands.h"
-#include "cli/tei_writer.h"
-#include "eras/annotator.h"
+#include "formats/tei_writer.h"
 
 namespace orrimel::cli {
 

@@ -1,8 +1,8 @@
 #include "cli/annotation_output.h"
 
-#include "cli/json_lines_writer.h"
-#include "cli/tei_writer.h"
-#include "eras/insertion_writer.h"
+#include "formats/insertion_writer.h"
+#include "formats/json_lines_writer.h"
+#include "formats/tei_writer.h"
 
 namespace orrimel::cli {
 

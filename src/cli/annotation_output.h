@@ -7,15 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "annotation/found_date.h"
 #include "calendar/western_date.h"
 #include "cli/command_line.h"
 #include "eras/era_index.h"
-#include "eras/found_date.h"
 #include "text/text_encoding.h"
 
-namespace orrimel::cli {
-
+namespace orrimel {
 class TeiWriter;
+}  // namespace orrimel
+
+namespace orrimel::cli {
 
 class AnnotationOutput {
  public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "eras/era_engine.h"
+#include "formats/json_text.h"
 
 namespace orrimel::cli {
 
@@ -14,11 +15,5 @@ std::string TextLine(const DateAnswer& reading);
 // {"query":…,"era":…,"dynasty":…,"year_in_era":…,"year":…,"year_text":…,"ganzhi":…,
 //  "within_span":…,"emperor":{"title":…,"name":…}|null}
 std::string JsonLine(const std::string& query, const DateAnswer& reading);
-
-// A JSON string literal of UTF-8 text.
-std::string JsonString(const std::string& utf8);
-
-// "month":…,"month_name":…,"leap_month":… of a month as the month table codes it.
-std::string JsonMonthFields(int code, bool leap, bool later = false);
 
 }  // namespace orrimel::cli

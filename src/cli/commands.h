@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "annotation/annotator.h"
 #include "cli/command_line.h"
-#include "eras/annotator.h"
 #include "eras/era_engine.h"
 
 namespace orrimel::cli {

@@ -1,4 +1,4 @@
-#include "eras/annotator.h"
+#include "annotation/annotator.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "eras/era_name_automaton.h"
+#include "annotation/era_name_automaton.h"
 
 #include <algorithm>
 #include <deque>
 #include <limits>
 
-#include "eras/date_context.h"
+#include "annotation/date_context.h"
 
 namespace orrimel {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation/found_date.h"
 #include "calendar/month_day_text.h"
 #include "eras/era_day.h"
 #include "eras/era_index.h"
 #include "eras/era_query.h"
-#include "eras/found_date.h"
 
 namespace orrimel {
 

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "annotation/found_date.h"
 #include "calendar/western_date.h"
 #include "eras/era_index.h"
-#include "eras/found_date.h"
 #include "text/text_encoding.h"
 
 namespace orrimel {

@@ -1,6 +1,6 @@
 // Annotated texts: what is inserted where, and that removing the insertions gives back
 // every byte of the input, in any encoding and however the text is cut into pieces.
-#include "eras/annotator.h"
+#include "annotation/annotator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "calendar/month_day_text.h"
 #include "calendar/western_date.h"
 #include "eras/era_dates_support.h"
-#include "eras/insertion_writer.h"
+#include "formats/insertion_writer.h"
 #include "text/gbk_codec.h"
 #include "text/iconv_converter.h"
 #include "text/utf8.h"

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/input_decoder.h"
-#include "eras/found_date.h"
+#include "annotation/found_date.h"
+#include "formats/input_decoder.h"
 
-namespace orrimel::cli {
+namespace orrimel {
 
 class TeiWriter : public DateSink {
  public:
@@ -53,4 +53,4 @@ class TeiWriter : public DateSink {
 std::string TeiCorpusStart(const std::vector<std::string>& sources);
 inline constexpr std::string_view kTeiCorpusEnd = "</teiCorpus>\n";
 
-}  // namespace orrimel::cli
+}  // namespace orrimel

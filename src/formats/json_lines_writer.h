@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "annotation/found_date.h"
 #include "calendar/western_date.h"
-#include "cli/input_decoder.h"
 #include "eras/era_index.h"
-#include "eras/found_date.h"
+#include "formats/input_decoder.h"
 
-namespace orrimel::cli {
+namespace orrimel {
 
 // Why a date with several readings has no single one, when the annotator gives no reason.
 inline constexpr std::string_view kSeveralErasReason =
@@ -45,4 +45,4 @@ class JsonLinesWriter : public DateSink {
   InputDecoder decoder_;
 };
 
-}  // namespace orrimel::cli
+}  // namespace orrimel

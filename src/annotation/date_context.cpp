@@ -1,4 +1,4 @@
-#include "eras/date_context.h"
+#include "annotation/date_context.h"
 
 #include <algorithm>
 #include <cstdlib>

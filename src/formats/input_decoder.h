@@ -9,7 +9,7 @@
 
 #include "text/text_encoding.h"
 
-namespace orrimel::cli {
+namespace orrimel {
 
 inline constexpr char32_t kReplacementChar = 0xfffd;
 
@@ -71,4 +71,4 @@ void InputDecoder::Decode(std::string_view bytes, OnChar&& onChar) {
   }
 }
 
-}  // namespace orrimel::cli
+}  // namespace orrimel

@@ -1,11 +1,11 @@
-#include "cli/json_lines_writer.h"
+#include "formats/json_lines_writer.h"
 
 #include "calendar/month_day_text.h"
-#include "cli/answer_output.h"
 #include "eras/years.h"
+#include "formats/json_text.h"
 #include "text/ganzhi_name.h"
 
-namespace orrimel::cli {
+namespace orrimel {
 
 JsonLinesWriter::JsonLinesWriter(const EraIndex& index, TextEncoding encoding,
                                  WesternReckoning reckoning, std::string& out)
@@ -65,4 +65,4 @@ void JsonLinesWriter::Date(std::string_view bytes, const FoundDate& date) {
   out_ += "}\n";
 }
 
-}  // namespace orrimel::cli
+}  // namespace orrimel

@@ -4,9 +4,9 @@
 // must be escaped.
 #include <gtest/gtest.h>
 
-#include "cli/json_lines_writer.h"
-#include "cli/tei_writer.h"
 #include "eras/era_dates_support.h"
+#include "formats/json_lines_writer.h"
+#include "formats/tei_writer.h"
 #include "support/test_support.h"
 
 namespace orrimel::cli {

@@ -1,11 +1,11 @@
-#include "cli/tei_writer.h"
+#include "formats/tei_writer.h"
 
 #include <cstdio>
 
 #include "calendar/western_date.h"
 #include "text/utf8.h"
 
-namespace orrimel::cli {
+namespace orrimel {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string TeiCorpusStart(const std::vector<std::string>& sources) {
   return start + Header("Era dates in " + std::to_string(sources.size()) + " texts", sources, true);
 }
 
-}  // namespace orrimel::cli
+}  // namespace orrimel

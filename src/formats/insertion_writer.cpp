@@ -1,4 +1,4 @@
-#include "eras/insertion_writer.h"
+#include "formats/insertion_writer.h"
 
 #include <algorithm>
 

@@ -23,11 +23,11 @@
 #include <string_view>
 #include <vector>
 
-#include "eras/date_context.h"
+#include "annotation/date_context.h"
+#include "annotation/era_name_automaton.h"
+#include "annotation/found_date.h"
 #include "eras/era_day.h"
 #include "eras/era_index.h"
-#include "eras/era_name_automaton.h"
-#include "eras/found_date.h"
 #include "text/text_encoding.h"
 
 namespace orrimel {
