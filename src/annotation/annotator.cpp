@@ -30,19 +30,42 @@ bool IsRelativeYear(char32_t ch) {
   return ch == U'年' || ch == U'去' || ch == U'明' || ch == U'前' || ch == U'昨';
 }
 
+bool IsSeason(char32_t ch) { return ch == U'春' || ch == U'夏' || ch == U'秋' || ch == U'冬'; }
+
 bool IsWei(char32_t raw) { return raw == U'為' || raw == U'为' || raw == U'爲'; }
 
-// A chapter heading names its 卷 or 紀 with a number (卷第一, 唐紀九, 紀上卷第九).
-bool NumbersAChapter(std::u32string_view line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != U'紀' && line[i] != U'纪' && line[i] != U'卷') continue;
-    std::size_t j = i + 1;
-    while (j < line.size() &&
-           std::u32string_view(U"上中下第苐卷").find(line[j]) != std::u32string_view::npos)
-      ++j;
-    if (j < line.size() && IsNumeralChar(line[j])) return true;
+// The words before a month that make it a month the text speaks of, not the chronicle's
+// heading: 用二月吉, 以十二月為歲首, 自五月, 至于秋七月, 不若二月.
+bool SpeaksOfAMonth(char32_t before) {
+  return std::u32string_view(U"用以自至迄及到待俟若如当于期尽终逾踰比").find(before) !=
+         std::u32string_view::npos;
+}
+
+// The branch of a year's sign as editions print it (丁夘, 甲戍): 夘, 戼 and 邜 for 卯, 戍 for 戌,
+// 酋 for 酉, 已 for 巳, 末 for 未.
+std::optional<int> PrintedBranch(char32_t ch) {
+  switch (ch) {
+    case U'夘':
+    case U'戼':
+    case U'邜':
+      return BranchIndex(U'卯');
+    case U'戍':
+      return BranchIndex(U'戌');
+    case U'酋':
+      return BranchIndex(U'酉');
+    case U'已':
+      return BranchIndex(U'巳');
+    case U'末':
+      return BranchIndex(U'未');
+    default:
+      return BranchIndex(ch);
   }
-  return false;
+}
+
+// A chapter's number follows its 紀 or 卷 (卷第一, 唐紀九, 紀上卷第九); 元 numbers none.
+bool StartsAChapterNumber(char32_t ch) { return ch != U'元' && IsNumeralChar(ch); }
+bool MayStandBeforeAChapterNumber(char32_t ch) {
+  return std::u32string_view(U"上中下第苐卷").find(ch) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -153,7 +176,8 @@ std::size_t Annotator::Consume(std::string_view bytes) {
         ++at;
         continue;
       }
-      if (lead == '\r') {
+      if (lead == '\r' || lead == ' ') {
+        // A blank inside a date is read through, as a line break is (贞观三年 六月).
         ++at;
         continue;
       }
@@ -169,11 +193,11 @@ std::size_t Annotator::Consume(std::string_view bytes) {
       while (at < size && begin[at] < 0x80 && begin[at] != '\n' && begin[at] != '\r' &&
              (begin[at] < '0' || begin[at] > '9')) {
         // A note that runs over several columns opens each with "(" and closes once.
-        if (begin[at] == '(') inNote_ = true;
-        if (begin[at] == ')') inNote_ = false;
+        if (begin[at] == '(') NoteOpened();
+        if (begin[at] == '/') NoteColumn();
+        if (begin[at] == ')') NoteClosed();
         ++at;
       }
-      lineLong_ = true;
       continue;
     }
     if (utf8 && lead >= 0xe1 && lead <= 0xef && lead != 0xed && at + 2 < size &&
@@ -206,7 +230,11 @@ std::size_t Annotator::Consume(std::string_view bytes) {
     if (lineBreaks_ >= 2) Break();
     lineBreaks_ = 0;
   }
+  // Indentation and blanks are read through, as line breaks are: a hard-wrapped edition
+  // indents the next line (天成二⏎　年).
+  if (raw == U'\u3000') return;
   const EraNameAutomaton::CharClass c = automaton_.ClassOf(raw);
+  if (chapterMark_) AfterChapterMark(c.folded);
   if (lookingAhead_) EndRun(ContinuesADuration(raw));
   if (c.marked) Marked(raw);
   if (runLength_ > 0 && !c.dateChar && !lookingAhead_) EndRun();
@@ -224,33 +252,76 @@ std::size_t Annotator::Consume(std::string_view bytes) {
 void Annotator::Marked(char32_t raw) {
   // A chapter heading numbers its 卷 or 紀.
   if (raw == U'卷' || raw == U'紀' || raw == U'纪') {
-    lineNumbersChapter_ = true;
+    chapterMark_ = count_;
     return;
   }
-  if (raw == U'（' || raw == U'）') {
+  if (raw == U'（') {
     if (runLength_ > 0) EndRun();
-    inNote_ = raw == U'（';
+    NoteOpened();
+    return;
+  }
+  if (raw == U'）') {
+    if (runLength_ > 0) EndRun();
+    NoteClosed();
     return;
   }
   // 於 or 于 after 年: 於兹 may follow, which makes the count a length of time.
   if (runLength_ > 0 && IsYearWord(At(runStart_ + runLength_ - 1).folded)) lookingAhead_ = true;
 }
 
-void Annotator::LineBreak() {
-  if (lineBreaks_++ > 0) return;
-  // The end of a line: a chapter heading names the dynasty of what follows.
-  const std::uint64_t length = count_ - std::max(lineStart_, validFrom_);
-  if (lineNumbersChapter_ && !lineLong_ && length > 0 && length <= 24 &&
-      count_ - lineStart_ == length) {
-    std::array<char32_t, 24> line{};
-    for (std::size_t i = 0; i < length; ++i) line[i] = At(lineStart_ + i).folded;
-    const std::u32string_view text(line.data(), length);
-    if (NumbersAChapter(text)) context_.Heading(text);
-  }
-  lineStart_ = count_;
-  lineLong_ = false;
-  lineNumbersChapter_ = false;
+void Annotator::AfterChapterMark(char32_t folded) {
+  if (MayStandBeforeAChapterNumber(folded)) return;
+  const std::uint64_t mark = *chapterMark_;
+  chapterMark_.reset();
+  if (!StartsAChapterNumber(folded)) return;
+  // What stands before the mark names the history or the dynasty (後漢光武皇帝紀, 晉紀).
+  constexpr std::uint64_t kTitle = 12;
+  const std::uint64_t from = std::max({validFrom_, mark > kTitle ? mark - kTitle : 0});
+  std::array<char32_t, kTitle> title{};
+  std::size_t length = 0;
+  for (std::uint64_t i = from; i < mark; ++i) title[length++] = At(i).folded;
+  context_.Heading({title.data(), length});
 }
+
+void Annotator::NoteOpened() {
+  if (inNote_) return;  // the next column of the note
+  if (runLength_ > 0 || lookingAhead_) EndRun();
+  inNote_ = true;
+  noteFirst_ = count_;
+  noteColumn_.reset();
+}
+
+void Annotator::NoteColumn() {
+  if (inNote_ && !noteColumn_) noteColumn_ = count_;
+}
+
+void Annotator::NoteClosed() {
+  if (!inNote_) return;
+  if (runLength_ > 0 || lookingAhead_) EndRun();
+  inNote_ = false;
+  std::optional<int> sign;
+  if (noteColumn_ && noteFirst_ < *noteColumn_ && *noteColumn_ < count_ &&
+      count_ - noteFirst_ <= kWindow) {
+    const auto stem = StemIndex(At(noteFirst_).folded);
+    const auto branch = PrintedBranch(At(*noteColumn_).folded);
+    if (stem && branch) sign = GanzhiOf(*stem, *branch);
+  }
+  context_.NoteEnded(sign);
+  if (sign) {
+    noteSign_ = sign;
+    noteSignEnd_ = count_;
+  } else if (noteSign_ && noteFirst_ <= noteSignEnd_ + 1) {
+    // A second note right after the sign's: the heading starts after it.
+    noteSignEnd_ = count_;
+  }
+}
+
+std::optional<int> Annotator::SignBefore(std::uint64_t first) const {
+  if (!noteSign_ || first < noteSignEnd_ || first > noteSignEnd_ + 1) return std::nullopt;
+  return noteSign_;
+}
+
+void Annotator::LineBreak() { ++lineBreaks_; }
 
 void Annotator::Break() {
   if (runLength_ > 0 || lookingAhead_) EndRun();
@@ -314,7 +385,10 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     NamedDateText text{&nameText,      {before.data(), beforeLength},
                        numeral->value, RoundHundreds(rest.substr(0, numeral->length)),
                        monthDay,       duration && end == length,
-                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).folded)};
+                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).folded),
+                       false,          std::nullopt};
+    text.seasonAfter = !monthDay && yearWord + 1 < length && IsSeason(chars[yearWord + 1]);
+    text.yearSign = SignBefore(first);
     bool heading = false;
     FoundDate found = context_.Named(text, inNote_, &heading);
     // The count read as the running era's year heading: the carried date, when it is one, is
@@ -353,15 +427,17 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     text.monthDay = ReadMonthDay(chars.substr(numeral->length + 1));
     // A year heading goes on with its month, or with its season alone (三年夏).
     const std::u32string_view after = chars.substr(numeral->length + 1);
-    text.seasonOrMonthAfter = text.monthDay.has_value() ||
-                              (!after.empty() && std::u32string_view(U"春夏秋冬").find(after[0]) !=
-                                                     std::u32string_view::npos);
+    text.seasonOrMonthAfter = text.monthDay.has_value() || (!after.empty() && IsSeason(after[0]));
+    text.yearSign = SignBefore(runStart_ + at);
     if (text.monthDay) end += text.monthDay->length;
   } else if (const auto monthDay = ReadMonthDay(chars)) {
     text.monthDay = monthDay;
     end = at + monthDay->length;
-    // A month of another year than the running one (去年十二月, 去冬, 明年正月): not carried.
-    if (runStart_ + at > validFrom_ && IsRelativeYear(At(runStart_ + at - 1).folded)) return end;
+    // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
+    // speaks of (用二月吉): not carried.
+    if (runStart_ + at > validFrom_ && (IsRelativeYear(At(runStart_ + at - 1).folded) ||
+                                        SpeaksOfAMonth(At(runStart_ + at - 1).folded)))
+      return end;
   } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
     text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
     if (!text.daySign) return 0;

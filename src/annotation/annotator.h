@@ -67,6 +67,13 @@ class Annotator {
   std::size_t Consume(std::string_view bytes);
   void Character(char32_t raw, std::uint64_t start, std::size_t length);
   void Marked(char32_t raw);
+  void NoteOpened();
+  void NoteColumn();
+  void NoteClosed();
+  // A character after a 紀 or 卷: whether it makes a chapter heading of what stands before.
+  void AfterChapterMark(char32_t folded);
+  // The year's sign printed in a note right before the date that starts at `first`.
+  std::optional<int> SignBefore(std::uint64_t first) const;
   void LineBreak();
   void Break();
   // The characters of the run of date characters are all in: reads the dates among them.
@@ -97,12 +104,18 @@ class Annotator {
   std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
   std::uint64_t lastNamedEnd_ = 0;  // the character after the last era date
   bool anyNamed_ = false;
-  int lineBreaks_ = 0;
-  bool inNote_ =
-      false;  // inside an interlinear note, in parentheses  // line breaks since the last character
-  std::uint64_t lineStart_ = 0;      // the first character of the current line
-  bool lineLong_ = false;            // the line holds ASCII other than digits
-  bool lineNumbersChapter_ = false;  // the line holds 卷 or 紀
+  int lineBreaks_ = 0;   // line breaks since the last character
+  bool inNote_ = false;  // inside an interlinear note, in parentheses
+  // The note being read: its first character and the first after its first "/" (a note
+  // printed in two columns), where a year's sign stands as (己/亥).
+  std::uint64_t noteFirst_ = 0;
+  std::optional<std::uint64_t> noteColumn_;
+  // The year's sign of the last note that printed one, and the character after that note: it
+  // belongs to a date that starts right there.
+  std::optional<int> noteSign_;
+  std::uint64_t noteSignEnd_ = 0;
+  // A 紀 or 卷 just read: a numeral after it makes it a chapter heading.
+  std::optional<std::uint64_t> chapterMark_;
 
   // Bytes: those before emitted_ are with the sink; those from emitted_ to base_ are held from
   // earlier pieces; piece_ is the one being read, starting at base_.

@@ -22,15 +22,40 @@ std::int64_t CountingOnAllowed(const EraRecord& record) {
 }
 
 // A reading this far after the running date, whose count also reads as the running era's next
-// year heading, is taken for the heading (長安。三年 in a 隋 chapter is not 武周's 長安三年). A
-// reading as far before it is a chronicle looking back (貞觀十九年 in a note of 元).
+// year heading, is taken for the heading (長安。三年 in a 隋 chapter is not 武周's 長安三年).
 constexpr std::int64_t kFarFromRunning = 12;
-// A date this many years before the running one looks back from it (a biography's 更始元年
-// inside 建武); one further back is where the text now is (a preface's 乾隆四十六年 before a
-// 宋 chronicle).
-constexpr std::int64_t kLookingBack = 30;
-// Among eras of one name, the one the running date lies this near to is meant.
-constexpr std::int64_t kNearRunning = 60;
+// A chronicle's heading goes on from the running year: the same year or one of the next few
+// (a chronicle passes over years), unless the year's sign printed with it says where it is.
+constexpr std::int64_t kHeadingAhead = 12;
+// A carried year heading counts on this many years at most, without a sign to confirm it.
+constexpr int kCarriedAhead = 5;
+// With its sign, as far as one round of the cycle.
+constexpr int kSignedAhead = 60;
+// A reading further than this from the running year, of another group, that nothing in the
+// text supports (a dynasty before it, the chapter's regime, the year's sign), is not taken:
+// 張獻忠's 大順 is not 唐's 890 in a chapter of 1644.
+constexpr std::int64_t kFarFromFlow = 60;
+// So many headings that went on from one another make a chronicle's flow; a text that only
+// lists dates (an essay, a table) has none, and any of its dates may lie far from another.
+constexpr int kFlowEstablished = 3;
+
+// The words before an era name that make it another state's new era (改元咸和, 稱保大, 僭號):
+// its date is that state's, never the chronicle's heading.
+bool ProclaimsAnEra(std::u32string_view before) {
+  for (std::u32string_view word : {U"改元", U"建元", U"号", U"称", U"僭"})
+    if (before.ends_with(word)) return true;
+  return false;
+}
+
+// The words before an era name that make its date one the text cites, not the year it is
+// at: 以明年為開元元年 names next year; 至, 自, 及, 于 and the like point to another time.
+bool CitesTheDate(std::u32string_view before) {
+  for (std::u32string_view word : {U"明年为", U"来年为", U"次年为"})
+    if (before.ends_with(word)) return true;
+  if (before.empty()) return false;
+  return std::u32string_view(U"至自以及迄于在当如比曰言云").find(before.back()) !=
+         std::u32string_view::npos;
+}
 
 // Why annotation gives a day no date: the query's faults, and the days it would only note.
 std::string AnnotationDayFault(const EraDay& found, const MonthText& month) {
@@ -56,9 +81,13 @@ bool DateContext::MayBeInDate(char32_t ch) {
 }
 
 void DateContext::Heading(std::u32string_view line) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
-    for (std::size_t k = std::min(index_.LongestQualifier(), line.size() - at); k > 0; --k) {
-      std::u32string qualifier(line.substr(at, k));
+  // The chronicle may start anew: a chapter opens where it will.
+  newStart_ = true;
+  // The dynasty nearest before the 紀 or 卷 (資治通鑑卷一百六晉紀: 晉), the longest that ends
+  // there.
+  for (std::size_t end = line.size(); end > 0; --end) {
+    for (std::size_t k = std::min(index_.LongestQualifier(), end); k > 0; --k) {
+      std::u32string qualifier(line.substr(end - k, k));
       if (!index_.IsQualifier(qualifier)) continue;
       heading_ = std::move(qualifier);
       return;
@@ -94,53 +123,48 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::str
   std::erase_if(all, [&](const EraAnswer& a) {
     return records[a.record].reign && !records[a.record].period;
   });
-  std::vector<EraAnswer> chosen;
-  for (const EraAnswer& a : all)
-    if (a.withinSpan) chosen.push_back(a);
-  if (chosen.empty()) {
-    // Counted on after the era's recorded end: the record that ended nearest before, when it
-    // ended not too long before.
+  // Counted on after the era's recorded end, not too long after (洪武三十五年).
+  std::erase_if(all, [&](const EraAnswer& a) {
+    return !a.withinSpan && (a.yearInEra <= 0 || a.yearInEra - records[a.record].Length() >
+                                                     CountingOnAllowed(records[a.record]));
+  });
+  if (all.empty()) {
+    reason = "the count lies far past the recorded end of every era of that name";
+    return {};
+  }
+  ChoiceClues clues;
+  if (all.size() > 1) clues.dynastiesBefore = DynastiesBefore(text.before);
+  clues.yearSign = text.yearSign;
+  clues.chapterRegime = heading_;
+  if (lastRunning_) {
+    clues.runningYear = lastRunning_->year;
+    clues.runningGroup = records[lastRunning_->record].group;
+  }
+  clues.lastGroup = group_;
+  clues.lastYear = lastYear_;
+  std::vector<EraAnswer> chosen = ChooseReadings(std::move(all), clues, index_);
+  if (chosen.size() > 1 && !chosen.front().withinSpan) {
+    // Only eras counted on are left: the one that ended nearest before.
     std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
-    for (const EraAnswer& a : all)
-      if (a.yearInEra > 0 &&
-          a.yearInEra - records[a.record].Length() <= CountingOnAllowed(records[a.record]))
-        nearest = std::min(nearest, a.year - records[a.record].last);
-    for (const EraAnswer& a : all)
-      if (a.year - records[a.record].last == nearest) chosen.push_back(a);
-    if (chosen.empty()) {
-      reason = "the count lies far past the recorded end of every era of that name";
+    for (const EraAnswer& a : chosen) nearest = std::min(nearest, a.year - records[a.record].last);
+    std::erase_if(chosen,
+                  [&](const EraAnswer& a) { return a.year - records[a.record].last != nearest; });
+  }
+  // A reading far from where the chronicle is, that nothing in the text supports.
+  if (lastRunning_ && !newStart_ && flow_ >= kFlowEstablished && clues.dynastiesBefore.empty()) {
+    const int group = records[lastRunning_->record].group;
+    const bool supported = std::any_of(chosen.begin(), chosen.end(), [&](const EraAnswer& a) {
+      return std::abs(a.year - lastRunning_->year) <= kFarFromFlow ||
+             records[a.record].group == group ||
+             (!heading_.empty() && EraIndex::Names(heading_, records[a.record])) ||
+             (text.yearSign && YearBearsSign(a.year, *text.yearSign)) ||
+             !DynastiesBefore(text.before).empty();
+    });
+    if (!supported) {
+      reason = "far from the chronicle's running date, and nothing in the text names its dynasty";
       return {};
     }
   }
-  const auto keep = [&](auto&& wanted) {
-    std::vector<EraAnswer> kept;
-    for (const EraAnswer& a : chosen)
-      if (wanted(a)) kept.push_back(a);
-    if (!kept.empty()) chosen = std::move(kept);
-  };
-  // 1. A dynasty named right before the date, the longest text first.
-  if (chosen.size() > 1) {
-    for (const std::u32string& dynasty : DynastiesBefore(text.before)) {
-      const std::size_t was = chosen.size();
-      keep([&](const EraAnswer& a) { return EraIndex::Names(dynasty, records[a.record]); });
-      if (chosen.size() < was) break;
-    }
-  }
-  // 2. The dynasty of the chapter heading.
-  if (chosen.size() > 1 && !heading_.empty())
-    keep([&](const EraAnswer& a) { return EraIndex::Names(heading_, records[a.record]); });
-  // 3. The group of the nearest earlier date that resolved to one era, then the era nearest
-  //    the running date.
-  if (chosen.size() > 1 && group_ >= 0)
-    keep([&](const EraAnswer& a) { return records[a.record].group == group_; });
-  if (chosen.size() > 1 && running_) {
-    std::int64_t nearest = kNearRunning + 1;
-    for (const EraAnswer& a : chosen)
-      nearest = std::min(nearest, std::abs(a.year - running_->year));
-    if (nearest <= kNearRunning)
-      keep([&](const EraAnswer& a) { return std::abs(a.year - running_->year) == nearest; });
-  }
-  // 4. Whatever is left, all of it.
   return chosen;
 }
 
@@ -148,6 +172,14 @@ void DateContext::SetMonth(FoundDate& found, const MonthText& month) const {
   const bool numbered = month.kind == MonthText::kNumbered && month.value > 0;
   found.month = numbered ? std::optional<int>(month.value) : std::nullopt;
   found.leapMonth = month.leap;
+}
+
+std::optional<LunarDay> DateContext::MonthOf(std::size_t record, std::int64_t year,
+                                             const MonthText& month) {
+  if (!days_.calendar) return std::nullopt;
+  const EraDay probe = DayOfEraDate(*days_.calendar, CalendarsOf(record), year, {month, {}, 0});
+  if (!probe.day || probe.day->month.projected) return std::nullopt;
+  return probe.day;
 }
 
 void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
@@ -173,10 +205,16 @@ void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& m
   }
   const bool all =
       std::all_of(days.begin(), days.end(), [](const auto& d) { return d.has_value(); });
-  if (found.readings.size() == 1 && days[0]) {
-    if (month) *month = days[0];
-    found.month = days[0]->date.month;
-    found.leapMonth = days[0]->date.leap;
+  if (found.readings.size() == 1) {
+    if (days[0]) {
+      if (month) *month = days[0];
+      found.month = days[0]->date.month;
+      found.leapMonth = days[0]->date.leap;
+    } else if (month) {
+      // A day not in its month: the month is where the chronicle is all the same.
+      const FoundReading& r = found.readings.front();
+      *month = MonthOf(r.record, r.year, monthDay->month);
+    }
   }
   if (!found.dayWritten) return;
   // A day is given only when every reading has it: otherwise the year alone is.
@@ -186,6 +224,45 @@ void DateContext::AddDays(FoundDate& found, const std::optional<MonthDayText>& m
   }
   for (std::size_t i = 0; i < days.size(); ++i) found.readings[i].day = days[i];
 }
+
+bool DateContext::GoesOnFromRunning(const EraAnswer& reading, const NamedDateText& text) {
+  if (newStart_ || !lastRunning_) return true;
+  // The year's sign printed with it: the chronicle's own heading, wherever it leads.
+  if (text.yearSign && YearBearsSign(reading.year, *text.yearSign)) return true;
+  const std::int64_t ahead = reading.year - lastRunning_->year;
+  if (ahead >= 0 && ahead <= kHeadingAhead) return true;
+  // A regime named right before it that the chapter narrates, or any, in a text that has no
+  // flow of headings yet (a list of dates, each with its dynasty).
+  if (DynastiesBefore(text.before).empty()) return false;
+  const EraRecord& record = index_.Records()[reading.record];
+  return flow_ < kFlowEstablished || (!heading_.empty() && EraIndex::Names(heading_, record));
+}
+
+bool DateContext::CountIsNextHeading(const NamedDateText& text,
+                                     const std::vector<EraAnswer>& chosen) {
+  if (!running_) return false;
+  const auto& records = index_.Records();
+  const EraRecord& record = records[running_->record];
+  if (text.count <= running_->yearInEra || text.count > record.Length() + CountingOnAllowed(record))
+    return false;
+  if (text.yearSign && !YearBearsSign(EraYearToCommonEra(record.first, text.count), *text.yearSign))
+    return false;
+  // Another state's new era, then the chronicle's own year heading (改元咸和五年春 in 大和四年).
+  if (ProclaimsAnEra(text.before) && (text.monthDay || text.seasonAfter) &&
+      text.count <= running_->yearInEra + kCarriedAhead)
+    return true;
+  // A word that ends a sentence the text does not mark: every reading lies far after the
+  // running date, and the count follows the running one (長安。三年).
+  return text.afterWord && text.count <= running_->yearInEra + 2 &&
+         std::all_of(chosen.begin(), chosen.end(),
+                     [&](const EraAnswer& a) {
+                       return a.year - running_->year > kFarFromRunning &&
+                              !EraIndex::Names(heading_, records[a.record]);
+                     }) &&
+         DynastiesBefore(text.before).empty();
+}
+
+void DateContext::Lose() { running_.reset(); }
 
 FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearHeading) {
   if (yearHeading) *yearHeading = false;
@@ -228,18 +305,7 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
     if (found.reason.empty()) found.reason = "no era of that name counts that year";
     return found;
   }
-  // The running era's next year heading after a word that ends a sentence (長安。三年): every
-  // reading lies far after the running date, and the count follows the running one.
-  if (running_ && text.afterWord && text.count > running_->yearInEra &&
-      text.count <= running_->yearInEra + 2 &&
-      text.count <=
-          records[running_->record].Length() + CountingOnAllowed(records[running_->record]) &&
-      std::all_of(chosen.begin(), chosen.end(),
-                  [&](const EraAnswer& a) {
-                    return a.year - running_->year > kFarFromRunning &&
-                           !EraIndex::Names(heading_, records[a.record]);
-                  }) &&
-      DynastiesBefore(text.before).empty()) {
+  if (!inNote && CountIsNextHeading(text, chosen)) {
     if (yearHeading) *yearHeading = true;
     found.reason = "reads as the running era's year heading after " + EncodeUtf8(*text.name);
     return found;
@@ -247,46 +313,116 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   for (const EraAnswer& a : chosen) found.readings.push_back({a.record, a.yearInEra, a.year, {}});
   std::optional<LunarDay> month;
   AddDays(found, text.monthDay, &month);
-
-  // The date resets what is carried; one that could not choose its era leaves nothing to carry.
-  // A chronicle goes forward: a date shortly before the running one looks back, and the
-  // chronicle's own dates go on from where they were.
   last_ = found.readings;
-  if (inNote) return found;
-  const auto looksBack = [&](const EraAnswer& a) {
-    return running_ && a.year < running_->year && a.year >= running_->year - kLookingBack;
-  };
   if (chosen.size() == 1) {
-    const EraAnswer& a = chosen.front();
-    group_ = records[a.record].group;
-    if (!looksBack(a))
-      running_ =
-          Running{a.record, a.yearInEra, a.year, month,
-                  text.monthDay ? std::optional<MonthText>(text.monthDay->month) : std::nullopt};
-  } else if (!std::all_of(chosen.begin(), chosen.end(), looksBack)) {
-    running_.reset();
+    group_ = records[chosen.front().record].group;
+    lastYear_ = chosen.front().year;
+  }
+
+  const auto running = [&](const EraAnswer& a) {
+    return Running{a.record, a.yearInEra, a.year, month,
+                   text.monthDay ? std::optional<MonthText>(text.monthDay->month) : std::nullopt};
+  };
+  if (inNote) {
+    if (!noteDate_ && chosen.size() == 1) noteDate_ = running(chosen.front());
+    return found;
+  }
+  // Only the chronicle's own heading moves it: a date followed by its season, month, day or
+  // sign, that no word before makes another time's or another state's.
+  const bool headingShaped = text.monthDay || text.seasonAfter || text.yearSign;
+  if (!headingShaped || ProclaimsAnEra(text.before) || CitesTheDate(text.before)) return found;
+  if (chosen.size() == 1) {
+    if (GoesOnFromRunning(chosen.front(), text)) {
+      if (!newStart_) ++flow_;
+      running_ = running(chosen.front());
+      lastRunning_ = running_;
+      newStart_ = false;
+    }
+  } else if (std::any_of(chosen.begin(), chosen.end(),
+                         [&](const EraAnswer& a) { return GoesOnFromRunning(a, text); })) {
+    // A heading the text leaves between eras: where the chronicle is, is not known.
+    Lose();
   }
   return found;
 }
 
+void DateContext::NoteEnded(std::optional<int> yearSign) {
+  std::optional<Running> date = std::move(noteDate_);
+  noteDate_.reset();
+  if (!yearSign || !date || !YearBearsSign(date->year, *yearSign)) return;
+  running_ = date;
+  lastRunning_ = running_;
+  newStart_ = false;
+}
+
+std::optional<DateContext::Running> DateContext::HeadingYear(const CarriedDateText& text) {
+  const std::optional<Running>& from = running_;
+  if (!from || (!text.seasonOrMonthAfter && !text.yearSign)) return std::nullopt;
+  const auto& records = index_.Records();
+  const EraRecord& record = records[from->record];
+  const int n = *text.count;
+  if (n <= from->yearInEra) return std::nullopt;
+  // Sources count on past an era's recorded end for a while; a text that goes on counting
+  // it year by year (嗣聖三年, 四年 … where 武周 is not recognised) may go on further.
+  std::int64_t limit = record.Length() + CountingOnAllowed(record);
+  if (n == from->yearInEra + 1) limit = std::max<std::int64_t>(limit, n);
+  const int ahead = text.yearSign ? kSignedAhead : kCarriedAhead;
+  const std::int64_t year = EraYearToCommonEra(record.first, n);
+  if (n <= from->yearInEra + ahead && n <= limit &&
+      (!text.yearSign || YearBearsSign(year, *text.yearSign)))
+    return Running{from->record, n, year, std::nullopt, std::nullopt};
+  if (!text.yearSign) return std::nullopt;
+  // The count and the sign disagree: the year is the next of the chronicle's flow that bears
+  // the sign, in an era of the running group whose span holds it, counted as written where
+  // one counts it so (the era changed where the text did not say), else the running era.
+  const int sign = *text.yearSign;
+  std::int64_t next = from->year + 1;
+  while (!YearBearsSign(next, sign)) ++next;
+  if (next - from->year > kHeadingAhead) {
+    // So far on, only an era that counts that year as written is believed.
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      const EraRecord& r = records[k];
+      if (r.group == record.group && !(r.reign && !r.period) && r.first + n - 1 == next &&
+          next <= r.last)
+        return Running{k, n, next, std::nullopt, std::nullopt};
+    }
+    return std::nullopt;
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const EraRecord& r = records[k];
+    if (r.group == record.group && !(r.reign && !r.period) && r.first + n - 1 == next &&
+        next <= r.last)
+      return Running{k, n, next, std::nullopt, std::nullopt};
+  }
+  if (next - record.first + 1 <= record.Length() + CountingOnAllowed(record))
+    return Running{from->record, next - record.first + 1, next, std::nullopt, std::nullopt};
+  return std::nullopt;
+}
+
 std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool days) {
+  if (text.count && !running_ && lastRunning_ && restorable_) running_ = lastRunning_;
   if (!running_ || (!days && !text.count)) return std::nullopt;
-  const EraRecord& record = index_.Records()[running_->record];
   FoundDate found;
   found.carried = true;
   Running next = *running_;
   if (text.count) {
     // A year heading: the next years of the running era, followed by their season or month.
-    const int n = *text.count;
-    if (!text.seasonOrMonthAfter || n <= running_->yearInEra || n > running_->yearInEra + 5 ||
-        n > record.Length() + CountingOnAllowed(record))
+    std::optional<Running> heading = HeadingYear(text);
+    if (!heading) {
+      // A heading with its sign that the chronicle's flow cannot reach: it is lost.
+      if (text.yearSign && text.seasonOrMonthAfter) {
+        restorable_ = false;
+        Lose();
+      }
       return std::nullopt;
-    next = Running{running_->record, n, EraYearToCommonEra(record.first, n), std::nullopt,
-                   std::nullopt};
+    }
+    next = *heading;
+    ++flow_;
   }
   found.readings.push_back({next.record, next.yearInEra, next.year, std::nullopt});
   if (!days) {
     running_ = next;
+    lastRunning_ = running_;
     return found;
   }
 
@@ -316,10 +452,16 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
   if (monthDay && !text.count && running_->month) {
     // A month of the running year goes forward: an earlier one is no heading.
     if (!days_.calendar) return std::nullopt;
-    const EraDay probe = DayOfEraDate(*days_.calendar, CalendarsOf(next.record), next.year,
-                                      {monthDay->month, {}, 0});
-    if (!probe.day || probe.day->month.jdn < running_->month->month.jdn) return std::nullopt;
-    if (probe.day->month.jdn == running_->month->month.jdn && monthDay->day.kind == DayText::kNone)
+    const std::optional<LunarDay> probe = MonthOf(next.record, next.year, monthDay->month);
+    if (!probe) return std::nullopt;
+    if (probe->month.jdn < running_->month->month.jdn) {
+      // A month before the running one, where the text wrote no year: the chronicle has
+      // likely gone on to a year it did not head, so nothing is carried until it does.
+      restorable_ = true;
+      Lose();
+      return std::nullopt;
+    }
+    if (probe->month.jdn == running_->month->month.jdn && monthDay->day.kind == DayText::kNone)
       return std::nullopt;
   }
   std::optional<LunarDay> month;
@@ -329,17 +471,17 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
     found.readings.clear();
     if (found.reason.empty()) found.reason = "no such day";
   }
-  if (monthDay && !month && !found.dayWritten) {
+  if (monthDay && !month) {
     found.readings.clear();
-    found.reason = "the running year has no such month";
+    if (found.reason.empty()) found.reason = "the running year has no such month";
+    if (!text.count) return found;
   }
   if (monthDay) {
     next.month = month;
     next.monthText = monthDay->month;
   }
-  if (!found.readings.empty() || text.count) {
-    running_ = next;
-  }
+  running_ = next;
+  lastRunning_ = running_;
   return found;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "annotation/found_date.h"
+#include "annotation/reading_choice.h"
 #include "calendar/month_day_text.h"
 #include "eras/era_day.h"
 #include "eras/era_index.h"
@@ -30,7 +31,10 @@ struct NamedDateText {
   std::optional<MonthDayText> monthDay;
   bool duration = false;  // 年 goes on 於兹 (四年於兹): a length of time on the throne
   bool renames = false;  // right after 為 that follows the date before (以建平二年為太初元年)
-  bool afterWord = false;  // a character of running text stands right before the name
+  bool afterWord = false;    // a character of running text stands right before the name
+  bool seasonAfter = false;  // a season follows the year (建武三年春)
+  // The year's sign printed with it: in a note right before ((己/亥)建武三年) or after 年.
+  std::optional<int> yearSign;
 };
 
 // A date without its era, read from what is carried: a year heading (三年春正月), a month (夏四月,
@@ -40,17 +44,23 @@ struct CarriedDateText {
   std::optional<MonthDayText> monthDay;
   std::optional<int> daySign;       // a lone 丁未 (0 = 甲子)
   bool seasonOrMonthAfter = false;  // the count is followed by a season or a month
+  std::optional<int> yearSign;      // the year's sign printed with the heading
 };
 
 class DateContext {
  public:
   DateContext(const EraIndex& index, DayPrecision days);
 
-  // The readings of an era date, chosen and checked against the context, which it then sets.
+  // The readings of an era date, chosen and checked against the context. The date moves the
+  // running date only where it stands as the chronicle's heading (a season, a month, a day
+  // or the year's sign after it, and a year that goes on from the running one, or a new
+  // start); any other is a citation, dated when it reads clearly and leaving the chronicle
+  // where it was.
   // `yearHeading` is set when the date is turned away because its count reads as the running
-  // era's next year heading (a place name ending a sentence, then 三年): the caller may read the
-  // count again as a carried date.
-  // A date in an interlinear note (`inNote`) is read against the context but leaves it as it was.
+  // era's next year heading (a place name ending a sentence, then 三年; another state's new
+  // era, then the chronicle's 五年春): the caller may read the count again as a carried date.
+  // A date in an interlinear note (`inNote`) is read against the context but leaves it as it
+  // was, unless the note turns out to be the year's heading (NoteEnded).
   FoundDate Named(const NamedDateText& text, bool inNote = false, bool* yearHeading = nullptr);
 
   // A date read from the running era, year and month; nothing when the text does not stand
@@ -60,8 +70,15 @@ class DateContext {
   // reader who is not given carried dates, only the running year is of use.
   std::optional<FoundDate> Carried(const CarriedDateText& text, bool days = true);
 
-  // A chapter heading line (後漢光武皇帝紀卷第一, 唐紀九, 元史續編卷一), folded: the dynasty it
-  // names, when it names one, prefers that dynasty's eras among eras of one name.
+  // An interlinear note has ended; `yearSign` when it opened with the year's sign, as
+  // chronicles print the heading of a year whose whole date stands in the note
+  // ((辛宋元嘉二十八年魏/夘太平真君十二年)春正月): its first date that bears the sign is then the
+  // running date.
+  void NoteEnded(std::optional<int> yearSign);
+
+  // A chapter heading (後漢光武皇帝紀卷第一, 唐紀九, 元史續編卷一), folded, up to its 紀 or 卷: the
+  // dynasty it names, when it names one, prefers that dynasty's eras among eras of one name,
+  // and the chronicle may start anew.
   void Heading(std::u32string_view line);
 
   // Whether a character can be part of any date the context reads (numerals, 年, seasons,
@@ -85,20 +102,44 @@ class DateContext {
   // before 汉); looked up once for the date.
   const std::vector<std::u32string>& DynastiesBefore(std::u32string_view before);
   std::vector<EraAnswer> Readings(const NamedDateText& text, std::string& reason);
+  // Whether a date that chose one reading stands where the chronicle's own heading does.
+  bool GoesOnFromRunning(const EraAnswer& reading, const NamedDateText& text);
+  // The running era's next year heading that a date's count may be instead (長安。三年,
+  // 改元咸和五年春 in 大和四年).
+  bool CountIsNextHeading(const NamedDateText& text, const std::vector<EraAnswer>& chosen);
+  // The year a carried year heading names: the running era's, checked against its sign.
+  std::optional<Running> HeadingYear(const CarriedDateText& text);
   // The day (or the month) of each reading; the reason when a written day is not given.
   void AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
                std::optional<LunarDay>* month);
+  // The first day of a month of the year, without a day: where the running month is.
+  std::optional<LunarDay> MonthOf(std::size_t record, std::int64_t year, const MonthText& month);
   const std::vector<std::size_t>& CalendarsOf(std::size_t record);
   void SetMonth(FoundDate& found, const MonthText& month) const;
+  // The chronicle has lost its place (a heading it could not date, a month that went back):
+  // nothing is carried until a date names its era again.
+  void Lose();
 
   const EraIndex& index_;
   DayPrecision days_;
   std::optional<Running> running_;
-  int group_ = -1;  // of the last date that resolved to one era
+  // Where the chronicle last was, kept when the running date is lost: the choice among eras
+  // and the flow of the next heading are judged from it.
+  std::optional<Running> lastRunning_;
+  int flow_ = 0;          // headings read that went on from the one before
+  bool newStart_ = true;  // no running date yet, or a chapter heading since the last one
+  // The running date was lost to a month that went back: the next year heading may go on
+  // from where the chronicle last was.
+  bool restorable_ = false;
+  int group_ = -1;                        // of the last date that resolved to one era
+  std::optional<std::int64_t> lastYear_;  // and its year
   std::u32string heading_;
   std::vector<FoundReading> last_;  // the readings of the last date
   std::u32string lastName_;         // the era name and count of the last era date
   int lastCount_ = 0;
+  // The first date of the note being read that resolved to one era: the running date, if
+  // the note is the year's heading.
+  std::optional<Running> noteDate_;
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
   std::u32string text_;                    // a dynasty text being looked up
   std::vector<std::u32string> dynasties_;  // DynastiesBefore's, for the date being read

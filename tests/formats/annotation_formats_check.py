@@ -29,7 +29,7 @@ READING_KEYS = KEYS[KEYS.index("era"):KEYS.index("reason")]
 # day the month does not have, a count past every era's end, text XML must escape, and a
 # carriage return, which a parser would turn into a newline were it written as it is.
 TEXT = ("唐贞观三年，武德九年六月庚申，玄武门之变。西汉建元元年十月初一，宣统三年八月十九日 & <b>\r\n"
-        "太和九年。东汉建武元年。三年春正月，武德九年五月三十。贞观九十年\n")
+        "太和九年。东汉建武元年夏。三年春正月，武德九年五月三十。贞观九十年\n")
 
 failures = []
 
