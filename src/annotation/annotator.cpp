@@ -241,8 +241,9 @@ std::size_t Annotator::Consume(std::string_view bytes) {
 
   state_ = automaton_.Next(state_, c.symbol);
   At(count_) = {start, c.folded, static_cast<std::int16_t>(automaton_.NameEndingAt(state_)),
-                static_cast<std::uint8_t>(length)};
+                static_cast<std::uint8_t>(length), mainCount_};
   ++count_;
+  if (!inNote_) ++mainCount_;
   if (c.dateChar) {
     if (runLength_ == 0) runStart_ = count_ - 1;
     if (++runLength_ >= kLongestRun) EndRun();
@@ -403,6 +404,7 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
            std::move(found));
     lastDateEnd_ = runStart_ + end;
     lastNamedEnd_ = lastDateEnd_;
+    lastNamedMainEnd_ = At(runStart_ + end - 1).main + 1;
     anyNamed_ = true;
     return end;
   }
@@ -433,6 +435,7 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
   } else if (const auto monthDay = ReadMonthDay(chars)) {
     text.monthDay = monthDay;
     end = at + monthDay->length;
+    text.afterNamedDate = anyNamed_ && At(runStart_ + at).main == lastNamedMainEnd_;
     // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
     // speaks of (用二月吉): not carried.
     if (runStart_ + at > validFrom_ && (IsRelativeYear(At(runStart_ + at - 1).folded) ||

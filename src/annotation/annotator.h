@@ -57,6 +57,9 @@ class Annotator {
     char32_t folded;
     std::int16_t name;    // the longest era name ending here, or -1
     std::uint8_t length;  // its bytes
+    // Characters of the main text before it, notes left out: a heading's season may follow
+    // its year after a note ((…)太興元年(漢主劉曜光初元年)春三月).
+    std::uint64_t main;
     std::uint64_t End() const { return start + length; }
   };
   static constexpr std::size_t kWindow = 64;  // a power of two
@@ -102,7 +105,9 @@ class Annotator {
   std::size_t runLength_ = 0;
   bool lookingAhead_ = false;      // the run ends in 年 and a 於 or 于 followed: 於兹 may come
   std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
-  std::uint64_t lastNamedEnd_ = 0;  // the character after the last era date
+  std::uint64_t lastNamedEnd_ = 0;      // the character after the last era date
+  std::uint64_t lastNamedMainEnd_ = 0;  // and its place in the main text
+  std::uint64_t mainCount_ = 0;         // characters of the main text read
   bool anyNamed_ = false;
   int lineBreaks_ = 0;   // line breaks since the last character
   bool inNote_ = false;  // inside an interlinear note, in parentheses

@@ -81,8 +81,10 @@ bool DateContext::MayBeInDate(char32_t ch) {
 }
 
 void DateContext::Heading(std::u32string_view line) {
-  // The chronicle may start anew: a chapter opens where it will.
+  // The chronicle may start anew: a chapter opens where it will, and where it last was is no
+  // place to go on from after it lost its way.
   newStart_ = true;
+  restorable_ = false;
   // The dynasty nearest before the 紀 or 卷 (資治通鑑卷一百六晉紀: 晉), the longest that ends
   // there.
   for (std::size_t end = line.size(); end > 0; --end) {
@@ -266,6 +268,7 @@ void DateContext::Lose() { running_.reset(); }
 
 FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearHeading) {
   if (yearHeading) *yearHeading = false;
+  if (!inNote) pendingHeading_.reset();
   FoundDate found;
   const auto& records = index_.Records();
   if (text.renames && !last_.empty()) {
@@ -330,7 +333,12 @@ FoundDate DateContext::Named(const NamedDateText& text, bool inNote, bool* yearH
   // Only the chronicle's own heading moves it: a date followed by its season, month, day or
   // sign, that no word before makes another time's or another state's.
   const bool headingShaped = text.monthDay || text.seasonAfter || text.yearSign;
-  if (!headingShaped || ProclaimsAnEra(text.before) || CitesTheDate(text.before)) return found;
+  if (ProclaimsAnEra(text.before) || CitesTheDate(text.before)) return found;
+  if (!headingShaped) {
+    if (chosen.size() == 1 && GoesOnFromRunning(chosen.front(), text))
+      pendingHeading_ = running(chosen.front());
+    return found;
+  }
   if (chosen.size() == 1) {
     if (GoesOnFromRunning(chosen.front(), text)) {
       if (!newStart_) ++flow_;
@@ -400,6 +408,14 @@ std::optional<DateContext::Running> DateContext::HeadingYear(const CarriedDateTe
 }
 
 std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool days) {
+  std::optional<Running> pending = std::move(pendingHeading_);
+  pendingHeading_.reset();
+  if (pending && text.afterNamedDate && !text.count && !text.daySign && text.monthDay) {
+    if (lastRunning_ && !newStart_) ++flow_;
+    running_ = pending;
+    lastRunning_ = running_;
+    newStart_ = false;
+  }
   if (text.count && !running_ && lastRunning_ && restorable_) running_ = lastRunning_;
   if (!running_ || (!days && !text.count)) return std::nullopt;
   FoundDate found;

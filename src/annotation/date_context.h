@@ -45,6 +45,8 @@ struct CarriedDateText {
   std::optional<int> daySign;       // a lone 丁未 (0 = 甲子)
   bool seasonOrMonthAfter = false;  // the count is followed by a season or a month
   std::optional<int> yearSign;      // the year's sign printed with the heading
+  // The month follows an era date with only a note between (太興元年(…)春三月).
+  bool afterNamedDate = false;
 };
 
 class DateContext {
@@ -140,6 +142,9 @@ class DateContext {
   // The first date of the note being read that resolved to one era: the running date, if
   // the note is the year's heading.
   std::optional<Running> noteDate_;
+  // The last era date, had it a season or month after it, would be the heading: one that
+  // follows it past a note makes it one.
+  std::optional<Running> pendingHeading_;
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
   std::u32string text_;                    // a dynasty text being looked up
   std::vector<std::u32string> dynasties_;  // DynastiesBefore's, for the date being read
