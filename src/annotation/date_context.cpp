@@ -38,6 +38,11 @@ constexpr std::int64_t kFarFromFlow = 60;
 // So many headings that went on from one another make a chronicle's flow; a text that only
 // lists dates (an essay, a table) has none, and any of its dates may lie far from another.
 constexpr int kFlowEstablished = 3;
+// Days a month may lie before the running one and be the same month of another calendar.
+constexpr std::int32_t kOneMonth = 30;
+
+// Whether two signs share their stem or their branch (0 = 甲子).
+bool OneSignCharacterAgrees(int a, int b) { return a % 10 == b % 10 || a % 12 == b % 12; }
 
 // The words before an era name that make it another state's new era (改元咸和, 稱保大, 僭號):
 // its date is that state's, never the chronicle's heading.
@@ -379,6 +384,11 @@ std::optional<DateContext::Running> DateContext::HeadingYear(const CarriedDateTe
   if (n <= from->yearInEra + ahead && n <= limit &&
       (!text.yearSign || YearBearsSign(year, *text.yearSign)))
     return Running{from->record, n, year, std::nullopt, std::nullopt};
+  // A sign one character of which is misprinted ((乙/亥) for 乙卯), before a count that goes
+  // on as a heading's does: the count.
+  if (text.yearSign && n <= from->yearInEra + kCarriedAhead && n <= limit &&
+      OneSignCharacterAgrees(GanzhiOfYear(year), *text.yearSign))
+    return Running{from->record, n, year, std::nullopt, std::nullopt};
   if (!text.yearSign) return std::nullopt;
   // The count and the sign disagree: the year is the next of the chronicle's flow that bears
   // the sign, in an era of the running group whose span holds it, counted as written where
@@ -470,9 +480,11 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
     if (!days_.calendar) return std::nullopt;
     const std::optional<LunarDay> probe = MonthOf(next.record, next.year, monthDay->month);
     if (!probe) return std::nullopt;
-    if (probe->month.jdn < running_->month->month.jdn) {
-      // A month before the running one, where the text wrote no year: the chronicle has
-      // likely gone on to a year it did not head, so nothing is carried until it does.
+    // One month back is the text's calendar placing a month (its leap month most often)
+    // otherwise than the month table (閏月, then 二月 where the table has 閏二月).
+    if (probe->month.jdn + kOneMonth < running_->month->month.jdn) {
+      // Further back, where the text wrote no year: the chronicle has likely gone on to a
+      // year it did not head, so nothing is carried until it does.
       restorable_ = true;
       Lose();
       return std::nullopt;
