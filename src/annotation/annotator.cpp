@@ -423,6 +423,9 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
   if (const auto numeral = ReadYearNumeral(chars);
       numeral && numeral->length < chars.size() && chars[numeral->length] == U'年') {
     if (RoundHundreds(chars.substr(0, numeral->length))) return 0;
+    // A year the text speaks of (詔以三年正月封禪, 至七年六月始成): no heading.
+    if (runStart_ + at > validFrom_ && SpeaksOfAMonth(At(runStart_ + at - 1).folded))
+      return at + numeral->length + 1;
     text.count = numeral->value;
     yearWord = at + numeral->length;
     end = yearWord + 1;
@@ -432,10 +435,20 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     text.seasonOrMonthAfter = text.monthDay.has_value() || (!after.empty() && IsSeason(after[0]));
     text.yearSign = SignBefore(runStart_ + at);
     if (text.monthDay) end += text.monthDay->length;
+    pendingCount_.reset();
   } else if (const auto monthDay = ReadMonthDay(chars)) {
     text.monthDay = monthDay;
     end = at + monthDay->length;
     text.afterNamedDate = anyNamed_ && At(runStart_ + at).main == lastNamedMainEnd_;
+    if (pendingCount_ && At(runStart_ + at).main == pendingCount_->mainEnd) {
+      CarriedDateText heading;
+      heading.count = pendingCount_->count;
+      heading.seasonOrMonthAfter = true;
+      heading.yearSign = pendingCount_->sign;
+      context_.Carried(heading, options_.carry);
+      text.afterNamedDate = false;
+    }
+    pendingCount_.reset();
     // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
     // speaks of (用二月吉): not carried.
     if (runStart_ + at > validFrom_ && (IsRelativeYear(At(runStart_ + at - 1).folded) ||
@@ -453,7 +466,13 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
   }
   // A date the context does not take is no date at all; nothing inside it is one either.
   std::optional<FoundDate> found = context_.Carried(text, options_.carry);
-  if (!found) return end;
+  if (!found) {
+    // A count whose season may stand past a note (三年(…)春正月): the month that follows
+    // there heads it.
+    if (text.count && !text.seasonOrMonthAfter && end == run.size())
+      pendingCount_ = PendingCount{text.count, At(runStart_ + yearWord).main + 1, text.yearSign};
+    return end;
+  }
   if (options_.carry) {
     const std::uint64_t start = At(runStart_ + at).start;
     Report(start, At(runStart_ + end - 1).End(),

@@ -119,6 +119,14 @@ class Annotator {
   // belongs to a date that starts right there.
   std::optional<int> noteSign_;
   std::uint64_t noteSignEnd_ = 0;
+  // A year count read without its season (三年(…)春正月): the month right after it, past a
+  // note, makes it the year heading.
+  struct PendingCount {
+    std::optional<int> count;
+    std::uint64_t mainEnd;  // the place in the main text after its 年
+    std::optional<int> sign;
+  };
+  std::optional<PendingCount> pendingCount_;
   // A 紀 or 卷 just read: a numeral after it makes it a chapter heading.
   std::optional<std::uint64_t> chapterMark_;
 
