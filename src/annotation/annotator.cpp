@@ -37,7 +37,7 @@ bool IsWei(char32_t raw) { return raw == U'為' || raw == U'为' || raw == U'爲
 // The words before a month that make it a month the text speaks of, not the chronicle's
 // heading: 用二月吉, 以十二月為歲首, 自五月, 至于秋七月, 不若二月.
 bool SpeaksOfAMonth(char32_t before) {
-  return std::u32string_view(U"用以自至迄及到待俟若如当于期尽终逾踰比").find(before) !=
+  return std::u32string_view(U"用以自至迄及到待俟若如当當于於期尽盡终終逾踰比").find(before) !=
          std::u32string_view::npos;
 }
 

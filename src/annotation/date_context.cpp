@@ -47,7 +47,8 @@ bool OneSignCharacterAgrees(int a, int b) { return a % 10 == b % 10 || a % 12 ==
 // The words before an era name that make it another state's new era (改元咸和, 稱保大, 僭號):
 // its date is that state's, never the chronicle's heading.
 bool ProclaimsAnEra(std::u32string_view before) {
-  for (std::u32string_view word : {U"改元", U"建元", U"号", U"称", U"僭"})
+  // The fold keeps some characters as the tables write them (號), so both forms are listed.
+  for (std::u32string_view word : {U"改元", U"建元", U"号", U"號", U"称", U"稱", U"僭"})
     if (before.ends_with(word)) return true;
   return false;
 }
@@ -55,10 +56,10 @@ bool ProclaimsAnEra(std::u32string_view before) {
 // The words before an era name that make its date one the text cites, not the year it is
 // at: 以明年為開元元年 names next year; 至, 自, 及, 于 and the like point to another time.
 bool CitesTheDate(std::u32string_view before) {
-  for (std::u32string_view word : {U"明年为", U"来年为", U"次年为"})
+  for (std::u32string_view word : {U"明年为", U"来年为", U"次年为", U"明年為", U"來年為"})
     if (before.ends_with(word)) return true;
   if (before.empty()) return false;
-  return std::u32string_view(U"至自以及迄于在当如比曰言云").find(before.back()) !=
+  return std::u32string_view(U"至自以及迄于於在当當如比曰言云").find(before.back()) !=
          std::u32string_view::npos;
 }
 
@@ -158,7 +159,10 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::str
                   [&](const EraAnswer& a) { return a.year - records[a.record].last != nearest; });
   }
   // A reading far from where the chronicle is, that nothing in the text supports.
-  if (lastRunning_ && !newStart_ && flow_ >= kFlowEstablished && clues.dynastiesBefore.empty()) {
+  // Another state's era is judged so from the first heading on: the text says it is not the
+  // chronicle's.
+  if (lastRunning_ && !newStart_ && (flow_ >= kFlowEstablished || ProclaimsAnEra(text.before)) &&
+      clues.dynastiesBefore.empty()) {
     const int group = records[lastRunning_->record].group;
     const bool supported = std::any_of(chosen.begin(), chosen.end(), [&](const EraAnswer& a) {
       return std::abs(a.year - lastRunning_->year) <= kFarFromFlow ||
