@@ -2,73 +2,11 @@
 
 #include <algorithm>
 
-#include "text/ganzhi_name.h"
+#include "annotation/date_reader.h"
+#include "annotation/date_words.h"
 #include "text/numerals.h"
 
 namespace orrimel {
-
-namespace {
-
-bool RoundHundreds(std::u32string_view numeral) {
-  return numeral.find_first_of(U"百千") != std::u32string_view::npos;
-}
-
-// 年 goes on 於兹 (四年於兹): a length of time, not a date.
-bool ContinuesADuration(char32_t raw) {
-  return raw == U'兹' || raw == U'茲' || raw == U'玆' || raw == U'今';
-}
-
-// A character of running text, not punctuation: a name after one may end a sentence that the
-// text does not mark.
-bool IsIdeograph(char32_t ch) {
-  return (ch >= 0x3400 && ch <= 0x9fff) || (ch >= 0xf900 && ch <= 0xfaff) || ch >= 0x20000;
-}
-
-// 年 before a month not counted (去年, 明年), or 去, 明, 前 and 昨 before a season: a year
-// counted from the writer's, not the running one.
-bool IsRelativeYear(char32_t ch) {
-  return ch == U'年' || ch == U'去' || ch == U'明' || ch == U'前' || ch == U'昨';
-}
-
-bool IsSeason(char32_t ch) { return ch == U'春' || ch == U'夏' || ch == U'秋' || ch == U'冬'; }
-
-bool IsWei(char32_t raw) { return raw == U'為' || raw == U'为' || raw == U'爲'; }
-
-// The words before a month that make it a month the text speaks of, not the chronicle's
-// heading: 用二月吉, 以十二月為歲首, 自五月, 至于秋七月, 不若二月.
-bool SpeaksOfAMonth(char32_t before) {
-  return std::u32string_view(U"用以自至迄及到待俟若如当當于於期尽盡终終逾踰比").find(before) !=
-         std::u32string_view::npos;
-}
-
-// The branch of a year's sign as editions print it (丁夘, 甲戍): 夘, 戼 and 邜 for 卯, 戍 for 戌,
-// 酋 for 酉, 已 for 巳, 末 for 未.
-std::optional<int> PrintedBranch(char32_t ch) {
-  switch (ch) {
-    case U'夘':
-    case U'戼':
-    case U'邜':
-      return BranchIndex(U'卯');
-    case U'戍':
-      return BranchIndex(U'戌');
-    case U'酋':
-      return BranchIndex(U'酉');
-    case U'已':
-      return BranchIndex(U'巳');
-    case U'末':
-      return BranchIndex(U'未');
-    default:
-      return BranchIndex(ch);
-  }
-}
-
-// A chapter's number follows its 紀 or 卷 (卷第一, 唐紀九, 紀上卷第九); 元 numbers none.
-bool StartsAChapterNumber(char32_t ch) { return ch != U'元' && IsNumeralChar(ch); }
-bool MayStandBeforeAChapterNumber(char32_t ch) {
-  return std::u32string_view(U"上中下第苐卷").find(ch) != std::u32string_view::npos;
-}
-
-}  // namespace
 
 Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
                      TextEncoding encoding, DayPrecision days, AnnotatorOptions options,
@@ -76,154 +14,49 @@ Annotator::Annotator(const EraIndex& index, const EraNameAutomaton& automaton,
     : index_(index),
       automaton_(automaton),
       options_(options),
-      sink_(sink),
-      reader_(encoding),
-      utf8_(encoding == TextEncoding::kUtf8),
+      scanner_(encoding),
+      bytes_(sink),
       context_(index, days) {}
 
 void Annotator::Feed(std::string_view piece) {
   std::string joined;
-  if (!carry_.empty()) {
+  if (!cutOff_.empty()) {
     // A character was cut off by the last piece: read on from its first byte.
-    joined = std::move(carry_);
-    carry_.clear();
+    joined = std::move(cutOff_);
+    cutOff_.clear();
     joined.append(piece);
     piece = joined;
   }
-  piece_ = piece;
-  const std::size_t consumed = Consume(piece);
-  carry_.assign(piece.substr(consumed));
-  const std::uint64_t end = base_ + consumed;
+  bytes_.Begin(piece);
+  const std::size_t consumed = scanner_.Scan(piece, bytes_.Base(), *this);
+  cutOff_.assign(piece.substr(consumed));
+  const ByteOffset end = bytes_.Base() + consumed;
 
   // Give the sink what no date can take any more: dates reach back at most over an era name
   // and a dynasty before the run of date characters.
   const std::uint64_t reach = index_.LongestName() + index_.LongestQualifier() + 2;
-  const std::uint64_t from = runLength_ > 0 ? runStart_ : count_;
-  std::uint64_t keep = from > reach ? from - reach : 0;
+  const CharIndex from = runLength_ > 0 ? runStart_ : count_;
+  CharIndex keep = from.value > reach ? from - reach : CharIndex{};
   keep = std::max({keep, validFrom_, lastDateEnd_});
-  EmitText(keep < count_ ? At(keep).start : end);
-
-  // Hold the rest for the next piece.
-  std::string held;
-  if (emitted_ < base_) held.assign(held_, emitted_ - heldStart_, base_ - emitted_);
-  const std::uint64_t fromPiece = std::max(emitted_, base_);
-  held.append(piece.substr(fromPiece - base_, end - fromPiece));
-  held_ = std::move(held);
-  heldStart_ = emitted_;
-  base_ = end;
-  piece_ = {};
+  bytes_.Text(keep < count_ ? At(keep).start : end);
+  bytes_.End(end);
 }
 
 void Annotator::Finish() {
   Break();
-  EmitText(base_);
-  if (!carry_.empty()) {
-    invalid_ += carry_.size();
-    sink_.Text(carry_);
-    emitted_ += carry_.size();
-    base_ += carry_.size();
-    carry_.clear();
-  }
-  held_.clear();
-  heldStart_ = emitted_;
+  scanner_.CountInvalid(cutOff_.size());
+  bytes_.Finish(cutOff_);
+  cutOff_.clear();
 }
 
-void Annotator::EmitText(std::uint64_t upTo) {
-  if (upTo <= emitted_) return;
-  if (emitted_ < base_) {
-    const std::uint64_t to = std::min(upTo, base_);
-    sink_.Text(std::string_view(held_).substr(emitted_ - heldStart_, to - emitted_));
-    emitted_ = to;
-  }
-  if (upTo > emitted_) {
-    sink_.Text(piece_.substr(emitted_ - base_, upTo - emitted_));
-    emitted_ = upTo;
-  }
+void Annotator::Report(CharIndex from, CharIndex to, ByteOffset yearEnd, FoundDate found) {
+  found.start = At(from).start.value;
+  found.end = At(to - 1).End().value;
+  found.yearEnd = yearEnd.value;
+  bytes_.Date(std::move(found));
 }
 
-void Annotator::Report(std::uint64_t from, std::uint64_t to, std::uint64_t yearEnd,
-                       FoundDate found) {
-  EmitText(from);
-  found.start = from;
-  found.end = to;
-  found.yearEnd = yearEnd;
-  std::string_view bytes;
-  if (from >= base_) {
-    bytes = piece_.substr(from - base_, to - from);
-  } else if (to <= base_) {
-    bytes = std::string_view(held_).substr(from - heldStart_, to - from);
-  } else {
-    scratch_.assign(held_, from - heldStart_, base_ - from);
-    scratch_.append(piece_.substr(0, to - base_));
-    bytes = scratch_;
-  }
-  sink_.Date(bytes, found);
-  emitted_ = to;
-}
-
-std::size_t Annotator::Consume(std::string_view bytes) {
-  const unsigned char* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
-  const bool utf8 = utf8_;
-  std::size_t at = 0;
-  while (at < size) {
-    const unsigned char lead = begin[at];
-    const std::size_t start = at;
-    char32_t ch;
-    if (lead < 0x80) {
-      if (lead == '\n') {
-        LineBreak();
-        ++at;
-        continue;
-      }
-      if (lead == '\r' || lead == ' ') {
-        // A blank inside a date is read through, as a line break is (贞观三年 六月).
-        ++at;
-        continue;
-      }
-      if (lead >= '0' && lead <= '9') {
-        // Digits count years, months and days (乾隆3年, 8月19日).
-        ++at;
-        Character(lead, base_ + start, 1);
-        continue;
-      }
-      // Other ASCII: no date holds such a byte, so skip the run, minding the parentheses of
-      // interlinear notes.
-      Break();
-      while (at < size && begin[at] < 0x80 && begin[at] != '\n' && begin[at] != '\r' &&
-             (begin[at] < '0' || begin[at] > '9')) {
-        // A note that runs over several columns opens each with "(" and closes once.
-        if (begin[at] == '(') NoteOpened();
-        if (begin[at] == '/') NoteColumn();
-        if (begin[at] == ')') NoteClosed();
-        ++at;
-      }
-      continue;
-    }
-    if (utf8 && lead >= 0xe1 && lead <= 0xef && lead != 0xed && at + 2 < size &&
-        (begin[at + 1] & 0xc0) == 0x80 && (begin[at + 2] & 0xc0) == 0x80) {
-      // The common case of Chinese text in UTF-8, read in place.
-      ch = static_cast<char32_t>(lead & 0x0f) << 12 |
-           static_cast<char32_t>(begin[at + 1] & 0x3f) << 6 | (begin[at + 2] & 0x3f);
-      at += 3;
-    } else {
-      const Utf8Step step = reader_.Read(bytes.substr(at));
-      if (step.kind == Utf8Step::kIncomplete) return at;
-      if (step.kind == Utf8Step::kInvalid) {
-        ++invalid_;
-        ++at;
-        Break();
-        continue;
-      }
-      ch = step.ch;
-      at += step.length;
-    }
-    Character(ch, base_ + start, at - start);
-  }
-  return at;
-}
-
-[[gnu::always_inline]] inline void Annotator::Character(char32_t raw, std::uint64_t start,
+[[gnu::always_inline]] inline void Annotator::Character(char32_t raw, ByteOffset start,
                                                         std::size_t length) {
   // An empty line between two characters: nothing joins across it.
   if (lineBreaks_ > 0) {
@@ -251,8 +84,7 @@ std::size_t Annotator::Consume(std::string_view bytes) {
 }
 
 void Annotator::Marked(char32_t raw) {
-  // A chapter heading numbers its 卷 or 紀.
-  if (raw == U'卷' || raw == U'紀' || raw == U'纪') {
+  if (MarksAChapter(raw)) {
     chapterMark_ = count_;
     return;
   }
@@ -267,20 +99,20 @@ void Annotator::Marked(char32_t raw) {
     return;
   }
   // 於 or 于 after 年: 於兹 may follow, which makes the count a length of time.
-  if (runLength_ > 0 && IsYearWord(At(runStart_ + runLength_ - 1).folded)) lookingAhead_ = true;
+  if (runLength_ > 0 && IsYearWord(At(RunAt(runLength_ - 1)).folded)) lookingAhead_ = true;
 }
 
 void Annotator::AfterChapterMark(char32_t folded) {
   if (MayStandBeforeAChapterNumber(folded)) return;
-  const std::uint64_t mark = *chapterMark_;
+  const CharIndex mark = *chapterMark_;
   chapterMark_.reset();
   if (!StartsAChapterNumber(folded)) return;
   // What stands before the mark names the history or the dynasty (後漢光武皇帝紀, 晉紀).
   constexpr std::uint64_t kTitle = 12;
-  const std::uint64_t from = std::max({validFrom_, mark > kTitle ? mark - kTitle : 0});
+  const CharIndex from = std::max(validFrom_, mark.value > kTitle ? mark - kTitle : CharIndex{});
   std::array<char32_t, kTitle> title{};
   std::size_t length = 0;
-  for (std::uint64_t i = from; i < mark; ++i) title[length++] = At(i).folded;
+  for (CharIndex i = from; i < mark; ++i) title[length++] = At(i).folded;
   context_.Heading({title.data(), length});
 }
 
@@ -302,11 +134,8 @@ void Annotator::NoteClosed() {
   inNote_ = false;
   std::optional<int> sign;
   if (noteColumn_ && noteFirst_ < *noteColumn_ && *noteColumn_ < count_ &&
-      count_ - noteFirst_ <= kWindow) {
-    const auto stem = StemIndex(At(noteFirst_).folded);
-    const auto branch = PrintedBranch(At(*noteColumn_).folded);
-    if (stem && branch) sign = GanzhiOf(*stem, *branch);
-  }
+      count_ - noteFirst_ <= kWindow)
+    sign = NoteYearSign(At(noteFirst_).folded, At(*noteColumn_).folded);
   context_.NoteEnded(sign);
   if (sign) {
     noteSign_ = sign;
@@ -317,12 +146,10 @@ void Annotator::NoteClosed() {
   }
 }
 
-std::optional<int> Annotator::SignBefore(std::uint64_t first) const {
+std::optional<int> Annotator::SignBefore(CharIndex first) const {
   if (!noteSign_ || first < noteSignEnd_ || first > noteSignEnd_ + 1) return std::nullopt;
   return noteSign_;
 }
-
-void Annotator::LineBreak() { ++lineBreaks_; }
 
 void Annotator::Break() {
   if (runLength_ > 0 || lookingAhead_) EndRun();
@@ -338,7 +165,7 @@ void Annotator::EndRun(bool duration) {
   // character is no date, however common (未, 子, 日).
   if (length < 2) return;
   std::array<char32_t, kLongestRun> chars{};
-  for (std::size_t i = 0; i < length; ++i) chars[i] = At(runStart_ + i).folded;
+  for (std::size_t i = 0; i < length; ++i) chars[i] = At(RunAt(i)).folded;
   const std::u32string_view run(chars.data(), length);
   std::size_t at = 0;
   while (at + 1 < length) {
@@ -356,55 +183,48 @@ void Annotator::EndRun(bool duration) {
 
 std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, bool duration) {
   const std::size_t length = chars.size();
-  const std::uint64_t low = std::max(validFrom_, lastDateEnd_);
+  const CharIndex low = std::max(validFrom_, lastDateEnd_);
   // The name ends right before the run or inside it (太元十年, 永初元年): the earliest end
   // whose rest reads as a year.
   for (std::size_t q = at; q < length; ++q) {
-    if (runStart_ + q < 1 + low) continue;
-    const std::uint64_t last = runStart_ + q - 1;  // the name's last character
+    if (RunAt(q) < low + 1) continue;
+    const CharIndex last = RunAt(q) - 1;  // the name's last character
     const int name = At(last).name;
     if (name < 0) continue;
     const std::u32string& nameText = automaton_.Names()[static_cast<std::size_t>(name)];
-    if (last + 1 < nameText.size() + low) continue;
-    const std::uint64_t first = last + 1 - nameText.size();
-    const std::u32string_view rest = chars.substr(q);
-    const auto numeral = ReadYearNumeral(rest);
-    if (!numeral || numeral->length >= rest.size() || !IsYearWord(rest[numeral->length])) continue;
-    const std::size_t yearWord = q + numeral->length;  // in the run
-    std::size_t end = yearWord + 1;
-    const auto monthDay = ReadMonthDay(chars.substr(end));
-    if (monthDay) end += monthDay->length;
+    if (last + 1 < low + nameText.size()) continue;
+    const CharIndex first = last + 1 - nameText.size();
+    const std::optional<YearText> year = ReadYear(chars.substr(q), true);
+    if (!year) continue;
+    const std::size_t yearWord = q + year->yearWord;  // in the run
+    const std::size_t end = q + year->end;
 
     // The characters right before the name: a dynasty, a ruler, or 為 after the date before.
     std::array<char32_t, 8> before{};
-    std::size_t beforeLength = std::min<std::uint64_t>(
-        {first - std::min(first, validFrom_), before.size(), index_.LongestQualifier()});
+    const std::size_t beforeLength = std::min<std::uint64_t>(
+        {first > validFrom_ ? first - validFrom_ : 0, before.size(), index_.LongestQualifier()});
     for (std::size_t k = 0; k < beforeLength; ++k) before[k] = At(first - beforeLength + k).folded;
     const bool renames = anyNamed_ && first > validFrom_ && IsWei(At(first - 1).folded) &&
                          lastNamedEnd_ + 1 == first;
 
-    NamedDateText text{&nameText,      {before.data(), beforeLength},
-                       numeral->value, RoundHundreds(rest.substr(0, numeral->length)),
-                       monthDay,       duration && end == length,
-                       renames,        first > validFrom_ && IsIdeograph(At(first - 1).folded),
-                       false,          std::nullopt};
-    text.seasonAfter = !monthDay && yearWord + 1 < length && IsSeason(chars[yearWord + 1]);
-    text.yearSign = SignBefore(first);
-    bool heading = false;
-    FoundDate found = context_.Named(text, inNote_, &heading);
+    NamedDateText text{&nameText,         {before.data(), beforeLength},
+                       year->count,       year->hundreds,
+                       year->monthDay,    duration && end == length,
+                       renames,           first > validFrom_ && IsIdeograph(At(first - 1).folded),
+                       year->seasonAfter, SignBefore(first)};
+    DateContext::NamedReading read = context_.Named(text, inNote_);
     // The count read as the running era's year heading: the carried date, when it is one, is
     // what the text says. The context follows it either way, so that what comes next is
     // read alike with and without carried dates given.
-    if (heading) {
-      const std::uint64_t reported = lastDateEnd_;
+    if (read.countIsYearHeading) {
+      const CharIndex reported = lastDateEnd_;
       const std::size_t carried = ReadCarriedDate(chars, q);
       if (carried && lastDateEnd_ != reported) return carried;
     }
-    Report(At(first).start, At(runStart_ + end - 1).End(), At(runStart_ + yearWord).End(),
-           std::move(found));
-    lastDateEnd_ = runStart_ + end;
+    Report(first, RunAt(end), At(RunAt(yearWord)).End(), std::move(read.found));
+    lastDateEnd_ = RunAt(end);
     lastNamedEnd_ = lastDateEnd_;
-    lastNamedMainEnd_ = At(runStart_ + end - 1).main + 1;
+    lastNamedMainEnd_ = At(RunAt(end - 1)).main + 1;
     anyNamed_ = true;
     return end;
   }
@@ -412,35 +232,18 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
 }
 
 std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) {
-  const std::u32string_view chars = run.substr(at);
-  // No date starts inside a number (十二月 holds no 二月).
-  if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return 0;
   // A note's dates are its own: the chronicle's carry on around them.
   if (inNote_) return 0;
-  CarriedDateText text;
-  std::size_t end = at;
-  std::size_t yearWord = 0;
-  if (const auto numeral = ReadYearNumeral(chars);
-      numeral && numeral->length < chars.size() && chars[numeral->length] == U'年') {
-    if (RoundHundreds(chars.substr(0, numeral->length))) return 0;
-    // A year the text speaks of (詔以三年正月封禪, 至七年六月始成): no heading.
-    if (runStart_ + at > validFrom_ && SpeaksOfAMonth(At(runStart_ + at - 1).folded))
-      return at + numeral->length + 1;
-    text.count = numeral->value;
-    yearWord = at + numeral->length;
-    end = yearWord + 1;
-    text.monthDay = ReadMonthDay(chars.substr(numeral->length + 1));
-    // A year heading goes on with its month, or with its season alone (三年夏).
-    const std::u32string_view after = chars.substr(numeral->length + 1);
-    text.seasonOrMonthAfter = text.monthDay.has_value() || (!after.empty() && IsSeason(after[0]));
-    text.yearSign = SignBefore(runStart_ + at);
-    if (text.monthDay) end += text.monthDay->length;
-    pendingCount_.reset();
-  } else if (const auto monthDay = ReadMonthDay(chars)) {
-    text.monthDay = monthDay;
-    end = at + monthDay->length;
-    text.afterNamedDate = anyNamed_ && At(runStart_ + at).main == lastNamedMainEnd_;
-    if (pendingCount_ && At(runStart_ + at).main == pendingCount_->mainEnd) {
+  std::optional<CarriedRead> read = ReadCarried(run, at, Before(RunAt(at)));
+  if (!read) return 0;
+  if (!read->date) return read->end;
+  CarriedDateText& text = read->text;
+  if (text.count) text.yearSign = SignBefore(RunAt(at));
+  const std::uint64_t main = At(RunAt(at)).main;
+  if (text.monthDay && !text.count) {
+    text.afterNamedDate = anyNamed_ && main == lastNamedMainEnd_;
+    if (pendingCount_ && main == pendingCount_->mainEnd) {
+      // The count before the note was this month's year heading.
       CarriedDateText heading;
       heading.count = pendingCount_->count;
       heading.seasonOrMonthAfter = true;
@@ -448,38 +251,24 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
       context_.Carried(heading, options_.carry);
       text.afterNamedDate = false;
     }
-    pendingCount_.reset();
-    // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
-    // speaks of (用二月吉): not carried.
-    if (runStart_ + at > validFrom_ && (IsRelativeYear(At(runStart_ + at - 1).folded) ||
-                                        SpeaksOfAMonth(At(runStart_ + at - 1).folded)))
-      return end;
-  } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
-    text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
-    if (!text.daySign) return 0;
-    end = at + 2;
-    // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign
-    // is that month's day, not the running month's.
-    if (runStart_ + at > validFrom_ && At(runStart_ + at - 1).folded == U'月') return end;
-  } else {
-    return 0;
   }
+  pendingCount_.reset();
   // A date the context does not take is no date at all; nothing inside it is one either.
   std::optional<FoundDate> found = context_.Carried(text, options_.carry);
   if (!found) {
     // A count whose season may stand past a note (三年(…)春正月): the month that follows
     // there heads it.
-    if (text.count && !text.seasonOrMonthAfter && end == run.size())
-      pendingCount_ = PendingCount{text.count, At(runStart_ + yearWord).main + 1, text.yearSign};
-    return end;
+    if (text.count && !text.seasonOrMonthAfter && read->end == run.size())
+      pendingCount_ = PendingCount{text.count, At(RunAt(read->yearWord)).main + 1, text.yearSign};
+    return read->end;
   }
   if (options_.carry) {
-    const std::uint64_t start = At(runStart_ + at).start;
-    Report(start, At(runStart_ + end - 1).End(),
-           text.count ? At(runStart_ + yearWord).End() : start, std::move(*found));
-    lastDateEnd_ = runStart_ + end;
+    const ByteOffset start = At(RunAt(at)).start;
+    Report(RunAt(at), RunAt(read->end), text.count ? At(RunAt(read->yearWord)).End() : start,
+           std::move(*found));
+    lastDateEnd_ = RunAt(read->end);
   }
-  return end;
+  return read->end;
 }
 
 }  // namespace orrimel

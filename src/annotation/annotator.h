@@ -9,7 +9,7 @@
 // line breaks, any other ASCII character and an invalid byte end it.
 //
 // Which era a date means, when several of its name hold its year, and which readings are
-// turned away, is the context's (eras/date_context.h). A whole date gets its day when every
+// turned away, is the context's (annotation/date_context.h). A whole date gets its day when every
 // chosen era's calendar really has that day; otherwise the year alone, with the reason.
 //
 // The text streams through in pieces of any size: a date may be cut anywhere between two
@@ -21,11 +21,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "annotation/char_scanner.h"
 #include "annotation/date_context.h"
 #include "annotation/era_name_automaton.h"
 #include "annotation/found_date.h"
+#include "annotation/held_bytes.h"
+#include "annotation/text_position.h"
 #include "eras/era_day.h"
 #include "eras/era_index.h"
 #include "text/text_encoding.h"
@@ -48,64 +50,67 @@ class Annotator {
   // The end of the text: bytes of a character cut off by the end are copied as invalid.
   void Finish();
 
-  std::uint64_t InvalidBytes() const { return invalid_; }
+  std::uint64_t InvalidBytes() const { return scanner_.InvalidBytes(); }
 
  private:
+  // What the character scanner gives.
+  friend class CharScanner;
+  void Character(char32_t raw, ByteOffset start, std::size_t length);
+  void LineBreak() { ++lineBreaks_; }
+  void Break();
+  void NoteOpened();
+  void NoteColumn();
+  void NoteClosed();
+
   // A character of the text, as the date reader keeps the last ones.
   struct Char {
-    std::uint64_t start;  // its first byte's offset in the input
+    ByteOffset start;  // its first byte
     char32_t folded;
     std::int16_t name;    // the longest era name ending here, or -1
     std::uint8_t length;  // its bytes
     // Characters of the main text before it, notes left out: a heading's season may follow
     // its year after a note ((…)太興元年(漢主劉曜光初元年)春三月).
     std::uint64_t main;
-    std::uint64_t End() const { return start + length; }
+    ByteOffset End() const { return start + length; }
   };
   static constexpr std::size_t kWindow = 64;  // a power of two
   // No date is longer than this many characters after its era name.
   static constexpr std::size_t kLongestRun = 24;
 
-  // Reads the bytes, all but those of a character cut off at their end: how many it read.
-  std::size_t Consume(std::string_view bytes);
-  void Character(char32_t raw, std::uint64_t start, std::size_t length);
   void Marked(char32_t raw);
-  void NoteOpened();
-  void NoteColumn();
-  void NoteClosed();
   // A character after a 紀 or 卷: whether it makes a chapter heading of what stands before.
   void AfterChapterMark(char32_t folded);
   // The year's sign printed in a note right before the date that starts at `first`.
-  std::optional<int> SignBefore(std::uint64_t first) const;
-  void LineBreak();
-  void Break();
+  std::optional<int> SignBefore(CharIndex first) const;
   // The characters of the run of date characters are all in: reads the dates among them.
   void EndRun(bool duration = false);
   // The date that starts at character `at` of the run, read as an era date or as a carried
   // one: the character after it, or 0 when none starts there.
   std::size_t ReadNamedDate(std::u32string_view run, std::size_t at, bool duration);
   std::size_t ReadCarriedDate(std::u32string_view run, std::size_t at);
-  void Report(std::uint64_t from, std::uint64_t to, std::uint64_t yearEnd, FoundDate found);
-  void EmitText(std::uint64_t upTo);
-  Char& At(std::uint64_t index) { return window_[index % kWindow]; }
+  // The character before `at`, when one may count (0 after a break).
+  char32_t Before(CharIndex at) { return at > validFrom_ ? At(at - 1).folded : 0; }
+  void Report(CharIndex from, CharIndex to, ByteOffset yearEnd, FoundDate found);
+  CharIndex RunAt(std::size_t i) const { return runStart_ + i; }
+  Char& At(CharIndex index) { return window_[index.value % kWindow]; }
+  const Char& At(CharIndex index) const { return window_[index.value % kWindow]; }
 
   const EraIndex& index_;
   const EraNameAutomaton& automaton_;
   AnnotatorOptions options_;
-  DateSink& sink_;
-  CharReader reader_;
-  bool utf8_;
+  CharScanner scanner_;
+  HeldBytes bytes_;
   DateContext context_;
   EraNameAutomaton::State state_ = EraNameAutomaton::kStart;
 
   std::array<Char, kWindow> window_{};
-  std::uint64_t count_ = 0;      // characters read (line breaks not counted)
-  std::uint64_t validFrom_ = 0;  // no date reaches back before this character
-  std::uint64_t runStart_ = 0;   // the first character of the run of date characters
+  CharIndex count_;      // characters read (line breaks and blanks not counted)
+  CharIndex validFrom_;  // no date reaches back before this character
+  CharIndex runStart_;   // the first character of the run of date characters
   std::size_t runLength_ = 0;
-  bool lookingAhead_ = false;      // the run ends in 年 and a 於 or 于 followed: 於兹 may come
-  std::uint64_t lastDateEnd_ = 0;  // the character after the last date found
-  std::uint64_t lastNamedEnd_ = 0;      // the character after the last era date
+  bool lookingAhead_ = false;  // the run ends in 年 and a 於 or 于 followed: 於兹 may come
+  CharIndex lastDateEnd_;      // the character after the last date found
+  CharIndex lastNamedEnd_;     // the character after the last era date
   std::uint64_t lastNamedMainEnd_ = 0;  // and its place in the main text
   std::uint64_t mainCount_ = 0;         // characters of the main text read
   bool anyNamed_ = false;
@@ -113,12 +118,12 @@ class Annotator {
   bool inNote_ = false;  // inside an interlinear note, in parentheses
   // The note being read: its first character and the first after its first "/" (a note
   // printed in two columns), where a year's sign stands as (己/亥).
-  std::uint64_t noteFirst_ = 0;
-  std::optional<std::uint64_t> noteColumn_;
+  CharIndex noteFirst_;
+  std::optional<CharIndex> noteColumn_;
   // The year's sign of the last note that printed one, and the character after that note: it
   // belongs to a date that starts right there.
   std::optional<int> noteSign_;
-  std::uint64_t noteSignEnd_ = 0;
+  CharIndex noteSignEnd_;
   // A year count read without its season (三年(…)春正月): the month right after it, past a
   // note, makes it the year heading.
   struct PendingCount {
@@ -128,18 +133,9 @@ class Annotator {
   };
   std::optional<PendingCount> pendingCount_;
   // A 紀 or 卷 just read: a numeral after it makes it a chapter heading.
-  std::optional<std::uint64_t> chapterMark_;
+  std::optional<CharIndex> chapterMark_;
 
-  // Bytes: those before emitted_ are with the sink; those from emitted_ to base_ are held from
-  // earlier pieces; piece_ is the one being read, starting at base_.
-  std::uint64_t emitted_ = 0;
-  std::uint64_t base_ = 0;
-  std::string held_;
-  std::uint64_t heldStart_ = 0;  // the offset of held_'s first byte
-  std::string_view piece_;
-  std::string scratch_;
-  std::string carry_;  // the start of a character cut off by the end of a piece
-  std::uint64_t invalid_ = 0;
+  std::string cutOff_;  // the start of a character cut off by the end of a piece
 };
 
 }  // namespace orrimel

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "annotation/found_date.h"
-#include "annotation/reading_choice.h"
+#include "annotation/heading_rules.h"
 #include "calendar/month_day_text.h"
 #include "eras/era_day.h"
 #include "eras/era_index.h"
@@ -53,17 +53,19 @@ class DateContext {
  public:
   DateContext(const EraIndex& index, DayPrecision days);
 
-  // The readings of an era date, chosen and checked against the context. The date moves the
-  // running date only where it stands as the chronicle's heading (a season, a month, a day
-  // or the year's sign after it, and a year that goes on from the running one, or a new
-  // start); any other is a citation, dated when it reads clearly and leaving the chronicle
-  // where it was.
-  // `yearHeading` is set when the date is turned away because its count reads as the running
-  // era's next year heading (a place name ending a sentence, then 三年; another state's new
-  // era, then the chronicle's 五年春): the caller may read the count again as a carried date.
-  // A date in an interlinear note (`inNote`) is read against the context but leaves it as it
-  // was, unless the note turns out to be the year's heading (NoteEnded).
-  FoundDate Named(const NamedDateText& text, bool inNote = false, bool* yearHeading = nullptr);
+  // An era date, read against the context: its readings (chosen among eras of one name by the
+  // clues around it), its day, and whether its count is rather the running era's next year
+  // heading (a place name ending a sentence, then 三年; another state's new era, then the
+  // chronicle's 五年春), which the reader may read again as a carried date. The date moves the
+  // running date only where it stands as the chronicle's heading; any other is a citation,
+  // dated when it reads clearly and leaving the chronicle where it was. A date in an
+  // interlinear note (`inNote`) leaves it too, unless the note is the year's heading
+  // (NoteEnded).
+  struct NamedReading {
+    FoundDate found;
+    bool countIsYearHeading = false;
+  };
+  NamedReading Named(const NamedDateText& text, bool inNote = false);
 
   // A date read from the running era, year and month; nothing when the text does not stand
   // where such a date does (no running era, a count that is no next year, a month before the
@@ -90,27 +92,14 @@ class DateContext {
   static std::u32string_view DateCharacters();
 
  private:
-  struct Running {
-    std::size_t record;
-    std::int64_t yearInEra;
-    std::int64_t year;
-    // A day of the running month (its first, or the one written), in the calendar it was found
-    // in: a lone day sign is looked for in that month.
-    std::optional<LunarDay> month;
-    std::optional<MonthText> monthText;
-  };
-
   // The texts right before the date being read that name a dynasty, the longest first (东汉
   // before 汉); looked up once for the date.
   const std::vector<std::u32string>& DynastiesBefore(std::u32string_view before);
+  // The readings the era engine gives the date, those sources may count on to, and the choice
+  // among them; the reason when none is left.
   std::vector<EraAnswer> Readings(const NamedDateText& text, std::string& reason);
-  // Whether a date that chose one reading stands where the chronicle's own heading does.
-  bool GoesOnFromRunning(const EraAnswer& reading, const NamedDateText& text);
-  // The running era's next year heading that a date's count may be instead (長安。三年,
-  // 改元咸和五年春 in 大和四年).
-  bool CountIsNextHeading(const NamedDateText& text, const std::vector<EraAnswer>& chosen);
-  // The year a carried year heading names: the running era's, checked against its sign.
-  std::optional<Running> HeadingYear(const CarriedDateText& text);
+  // A year renamed by 為: the era of the new name that began in the year the date before names.
+  FoundDate Renamed(const NamedDateText& text);
   // The day (or the month) of each reading; the reason when a written day is not given.
   void AddDays(FoundDate& found, const std::optional<MonthDayText>& monthDay,
                std::optional<LunarDay>* month);
@@ -118,33 +107,27 @@ class DateContext {
   std::optional<LunarDay> MonthOf(std::size_t record, std::int64_t year, const MonthText& month);
   const std::vector<std::size_t>& CalendarsOf(std::size_t record);
   void SetMonth(FoundDate& found, const MonthText& month) const;
+  // The one step that moves the chronicle to a heading's date; `wentOn`: the heading counts
+  // as one that went on from where it was (unless it starts anew).
+  void MoveTo(const RunningDate& date, bool wentOn);
   // The chronicle has lost its place (a heading it could not date, a month that went back):
-  // nothing is carried until a date names its era again.
-  void Lose();
+  // nothing is carried until a heading restores it.
+  void Lose(bool restorable);
 
   const EraIndex& index_;
   DayPrecision days_;
-  std::optional<Running> running_;
-  // Where the chronicle last was, kept when the running date is lost: the choice among eras
-  // and the flow of the next heading are judged from it.
-  std::optional<Running> lastRunning_;
-  int flow_ = 0;          // headings read that went on from the one before
-  bool newStart_ = true;  // no running date yet, or a chapter heading since the last one
-  // The running date was lost to a month that went back: the next year heading may go on
-  // from where the chronicle last was.
-  bool restorable_ = false;
+  Flow flow_;
   int group_ = -1;                        // of the last date that resolved to one era
   std::optional<std::int64_t> lastYear_;  // and its year
-  std::u32string heading_;
-  std::vector<FoundReading> last_;  // the readings of the last date
-  std::u32string lastName_;         // the era name and count of the last era date
+  std::vector<FoundReading> last_;        // the readings of the last date
+  std::u32string lastName_;               // the era name and count of the last era date
   int lastCount_ = 0;
   // The first date of the note being read that resolved to one era: the running date, if
   // the note is the year's heading.
-  std::optional<Running> noteDate_;
+  std::optional<RunningDate> noteDate_;
   // The last era date, had it a season or month after it, would be the heading: one that
   // follows it past a note makes it one.
-  std::optional<Running> pendingHeading_;
+  std::optional<RunningDate> pendingHeading_;
   std::vector<std::optional<std::vector<std::size_t>>> calendars_;  // by record
   std::u32string text_;                    // a dynasty text being looked up
   std::vector<std::u32string> dynasties_;  // DynastiesBefore's, for the date being read

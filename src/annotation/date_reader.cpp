@@ -1,0 +1,66 @@
+#include "annotation/date_reader.h"
+
+#include "annotation/date_words.h"
+#include "text/ganzhi_name.h"
+#include "text/numerals.h"
+
+namespace orrimel {
+
+std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo) {
+  const auto numeral = ReadYearNumeral(text);
+  if (!numeral || numeral->length >= text.size()) return std::nullopt;
+  const char32_t word = text[numeral->length];
+  if (word != U'年' && !(zaiToo && IsYearWord(word))) return std::nullopt;
+  YearText year{numeral->value,
+                text.substr(0, numeral->length).find_first_of(U"百千") != std::u32string_view::npos,
+                numeral->length,
+                ReadMonthDay(text.substr(numeral->length + 1)),
+                false,
+                numeral->length + 1};
+  if (year.monthDay) year.end += year.monthDay->length;
+  year.seasonAfter = !year.monthDay && year.end < text.size() && IsSeason(text[year.end]);
+  return year;
+}
+
+std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before) {
+  const std::u32string_view chars = run.substr(at);
+  // No date starts inside a number (十二月 holds no 二月).
+  if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return std::nullopt;
+  CarriedRead read{};
+  if (const auto year = ReadYear(chars, false)) {
+    if (year->hundreds) return std::nullopt;
+    read.yearWord = at + year->yearWord;
+    read.end = at + year->end;
+    // A year the text speaks of (詔以三年正月封禪, 至七年六月始成): no heading.
+    if (SpeaksOfAMonth(before)) {
+      read.end = read.yearWord + 1;
+      read.date = false;
+      return read;
+    }
+    read.text.count = year->count;
+    read.text.monthDay = year->monthDay;
+    // A year heading goes on with its month, or with its season alone (三年夏).
+    read.text.seasonOrMonthAfter = year->monthDay.has_value() || year->seasonAfter;
+    return read;
+  }
+  if (const auto monthDay = ReadMonthDay(chars)) {
+    read.text.monthDay = monthDay;
+    read.end = at + monthDay->length;
+    // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
+    // speaks of (用二月吉): not carried.
+    read.date = !IsRelativeYear(before) && !SpeaksOfAMonth(before);
+    return read;
+  }
+  if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
+    read.text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
+    if (!read.text.daySign) return std::nullopt;
+    read.end = at + 2;
+    // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign
+    // is that month's day, not the running month's.
+    read.date = before != U'月';
+    return read;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orrimel
