@@ -194,16 +194,20 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     const std::u32string& nameText = automaton_.Names()[static_cast<std::size_t>(name)];
     if (last + 1 < low + nameText.size()) continue;
     const CharIndex first = last + 1 - nameText.size();
-    const std::optional<YearText> year = ReadYear(chars.substr(q), true);
+    std::optional<YearText> year = ReadYear(chars.substr(q), true);
     if (!year) continue;
-    const std::size_t yearWord = q + year->yearWord;  // in the run
-    const std::size_t end = q + year->end;
 
     // The characters right before the name: a dynasty, a ruler, or 為 after the date before.
     std::array<char32_t, 8> before{};
     const std::size_t beforeLength = std::min<std::uint64_t>(
         {first > validFrom_ ? first - validFrom_ : 0, before.size(), index_.LongestQualifier()});
     for (std::size_t k = 0; k < beforeLength; ++k) before[k] = At(first - beforeLength + k).folded;
+    if (year->monthDay && RenamesNextYear({before.data(), beforeLength})) {
+      year->end = year->yearWord + 1;
+      year->monthDay.reset();
+    }
+    const std::size_t yearWord = q + year->yearWord;  // in the run
+    const std::size_t end = q + year->end;
     const bool renames = anyNamed_ && first > validFrom_ && IsWei(At(first - 1).folded) &&
                          lastNamedEnd_ + 1 == first;
 
@@ -234,7 +238,10 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
 std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) {
   // A note's dates are its own: the chronicle's carry on around them.
   if (inNote_) return 0;
-  std::optional<CarriedRead> read = ReadCarried(run, at, Before(RunAt(at)));
+  // Right after a date, its 年 is no word before this one (建初元年冬十月, cut where the year
+  // is renamed).
+  const char32_t before = anyNamed_ && RunAt(at) == lastDateEnd_ ? 0 : Before(RunAt(at));
+  std::optional<CarriedRead> read = ReadCarried(run, at, before);
   if (!read) return 0;
   if (!read->date) return read->end;
   CarriedDateText& text = read->text;

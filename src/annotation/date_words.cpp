@@ -36,9 +36,14 @@ bool ProclaimsAnEra(std::u32string_view before) {
   return false;
 }
 
-bool CitesTheDate(std::u32string_view before) {
+bool RenamesNextYear(std::u32string_view before) {
   for (std::u32string_view word : {U"明年为", U"来年为", U"次年为", U"明年為", U"來年為"})
     if (before.ends_with(word)) return true;
+  return false;
+}
+
+bool CitesTheDate(std::u32string_view before) {
+  if (RenamesNextYear(before)) return true;
   return !before.empty() && OneOf(U"至自以及迄于於在当當如比曰言云", before.back());
 }
 

@@ -32,6 +32,10 @@ bool SpeaksOfAMonth(char32_t before);
 // The words before an era name that make it another state's new era (改元咸和, 稱保大, 僭號).
 bool ProclaimsAnEra(std::u32string_view before);
 
+// 明年為 before an era name: the era begins next year, and a month written right after it is
+// this year's (以明年為建初元年冬十月).
+bool RenamesNextYear(std::u32string_view before);
+
 // The words before an era name that make its date one the text cites, not the year it is
 // at: 以明年為開元元年 names next year; 至, 自, 及, 于 and the like point to another time.
 bool CitesTheDate(std::u32string_view before);

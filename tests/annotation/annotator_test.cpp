@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "annotation/found_dates.h"
 #include "calendar/calendar_fixture.h"
 #include "calendar/month_day_text.h"
 #include "calendar/western_date.h"
@@ -22,10 +23,7 @@ namespace {
 using test::ShippedIndex;
 using test::StripInsertions;
 
-const EraNameAutomaton& Automaton() {
-  static const EraNameAutomaton automaton(ShippedIndex());
-  return automaton;
-}
+const EraNameAutomaton& Automaton() { return test::ShippedAutomaton(); }
 
 // The annotated text, fed in pieces of the given sizes (the rest in one piece).
 std::string Annotate(std::string_view text, const std::vector<std::size_t>& pieces = {},
@@ -271,39 +269,8 @@ TEST(Annotation, FindsDatesBrokenByOneLineBreak) {
   EXPECT_EQ(StripInsertions(whole), text);
 }
 
-// What the sink is given: every byte once, in order, and each date's place.
-struct Recorded {
-  std::string bytes;
-  std::vector<std::pair<std::string, FoundDate>> dates;
-};
-
-class RecordingSink : public DateSink {
- public:
-  explicit RecordingSink(Recorded& r) : r_(r) {}
-  void Text(std::string_view bytes) override { r_.bytes.append(bytes); }
-  void Date(std::string_view bytes, const FoundDate& date) override {
-    EXPECT_EQ(date.start, r_.bytes.size());
-    r_.bytes.append(bytes);
-    EXPECT_EQ(date.end, r_.bytes.size());
-    r_.dates.emplace_back(std::string(bytes), date);
-  }
-
- private:
-  Recorded& r_;
-};
-
-Recorded Found(std::string_view text, AnnotatorOptions options, std::size_t piece = 0) {
-  Recorded recorded;
-  RecordingSink sink(recorded);
-  Annotator annotator(ShippedIndex(), Automaton(), TextEncoding::kUtf8, kJulian, options, sink);
-  while (piece > 0 && text.size() > piece) {
-    annotator.Feed(text.substr(0, piece));
-    text.remove_prefix(piece);
-  }
-  annotator.Feed(text);
-  annotator.Finish();
-  return recorded;
-}
+using test::Found;
+using test::Recorded;
 
 // The Western day of an era date as a query answers it, for checking what was carried.
 std::string DayOfQuery(const std::string& date) {
