@@ -28,13 +28,13 @@ struct NamedDateText {
   std::u32string_view before;  // folded characters right before the name (a dynasty, a ruler)
   int count;                   // the year count
   bool hundreds = false;  // the count is written with 百 or 千 (承平百年): no era's count
-  std::optional<MonthDayText> monthDay;
+  std::optional<MonthDayText> monthDay = {};
   bool duration = false;  // 年 goes on 於兹 (四年於兹): a length of time on the throne
   bool renames = false;  // right after 為 that follows the date before (以建平二年為太初元年)
   bool afterWord = false;    // a character of running text stands right before the name
   bool seasonAfter = false;  // a season follows the year (建武三年春)
   // The year's sign printed with it: in a note right before ((己/亥)建武三年) or after 年.
-  std::optional<int> yearSign;
+  std::optional<int> yearSign = {};
 };
 
 // A date without its era, read from what is carried: a year heading (三年春正月), a month (夏四月,
