@@ -255,13 +255,13 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
       heading.count = pendingCount_->count;
       heading.seasonOrMonthAfter = true;
       heading.yearSign = pendingCount_->sign;
-      context_.Carried(heading, options_.carry);
+      context_.Carried(heading);
       text.afterNamedDate = false;
     }
   }
   pendingCount_.reset();
   // A date the context does not take is no date at all; nothing inside it is one either.
-  std::optional<FoundDate> found = context_.Carried(text, options_.carry);
+  std::optional<FoundDate> found = context_.Carried(text);
   if (!found) {
     // A count whose season may stand past a note (三年(…)春正月): the month that follows
     // there heads it.

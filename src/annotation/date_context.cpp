@@ -284,13 +284,13 @@ void DateContext::NoteEnded(std::optional<int> yearSign) {
   if (yearSign && date && YearBearsSign(date->year, *yearSign)) MoveTo(*date, false);
 }
 
-std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool days) {
+std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
   std::optional<RunningDate> pending = std::move(pendingHeading_);
   pendingHeading_.reset();
   if (pending && text.afterNamedDate && !text.count && !text.daySign && text.monthDay)
     MoveTo(*pending, true);
   if (text.count && !flow_.running && flow_.last && flow_.restorable) flow_.running = flow_.last;
-  if (!flow_.running || (!days && !text.count)) return std::nullopt;
+  if (!flow_.running) return std::nullopt;
   FoundDate found;
   found.carried = true;
   RunningDate next = *flow_.running;
@@ -306,12 +306,6 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool 
     ++flow_.headings;
   }
   found.readings.push_back({next.record, next.yearInEra, next.year, std::nullopt});
-  if (!days) {
-    flow_.running = next;
-    flow_.last = next;
-    return found;
-  }
-
   if (text.daySign) {
     // A lone day sign: a day of the running month.
     found.dayWritten = true;

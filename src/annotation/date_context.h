@@ -69,10 +69,10 @@ class DateContext {
 
   // A date read from the running era, year and month; nothing when the text does not stand
   // where such a date does (no running era, a count that is no next year, a month before the
-  // running one). A day sign that is not in the running month is found but not dated.
-  // Without `days`, only what the year needs is followed (a year heading's count): for a
-  // reader who is not given carried dates, only the running year is of use.
-  std::optional<FoundDate> Carried(const CarriedDateText& text, bool days = true);
+  // running one). A day sign that is not in the running month is found but not dated. The
+  // context follows every one alike whether or not the reader gives carried dates, so that
+  // the era dates read the same either way.
+  std::optional<FoundDate> Carried(const CarriedDateText& text);
 
   // An interlinear note has ended; `yearSign` when it opened with the year's sign, as
   // chronicles print the heading of a year whose whole date stands in the note
