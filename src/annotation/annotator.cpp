@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "eras/era_query.h"
 #include "text/ganzhi_name.h"
 #include "text/numerals.h"
 
@@ -296,7 +297,8 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     if (last + 1 < nameText.size() + low) continue;
     const std::uint64_t first = last + 1 - nameText.size();
     const std::u32string_view rest = chars.substr(q);
-    const auto numeral = ReadYearNumeral(rest);
+    const auto numeral =
+        ReadEraYearCount(rest, NameCountsItsFirstYear(index_.Named(nameText), index_));
     if (!numeral || numeral->length >= rest.size() || !IsYearWord(rest[numeral->length])) continue;
     const std::size_t yearWord = q + numeral->length;  // in the run
     std::size_t end = yearWord + 1;
@@ -338,7 +340,7 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
 std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) {
   const std::u32string_view chars = run.substr(at);
   // No date starts inside a number (十二月 holds no 二月).
-  if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return 0;
+  if (InsideNumeral(run, at)) return 0;
   // A note's dates are its own: the chronicle's carry on around them.
   if (inNote_) return 0;
   CarriedDateText text;
@@ -362,8 +364,8 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
     end = at + monthDay->length;
     // A month of another year than the running one (去年十二月, 去冬, 明年正月): not carried.
     if (runStart_ + at > validFrom_ && IsRelativeYear(At(runStart_ + at - 1).folded)) return end;
-  } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
-    text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
+  } else if (chars.size() >= 2 && StemIndex(chars[0]) && BranchAfterStem(chars[1])) {
+    text.daySign = ReadSign(chars);
     if (!text.daySign) return 0;
     end = at + 2;
     // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign

@@ -11,6 +11,10 @@ std::optional<int> IndexIn(std::u32string_view characters, char32_t ch) {
   return static_cast<int>(at);
 }
 
+// Each printed shape of a branch, and the branch it is read as.
+constexpr std::u32string_view kPrintedForms = U"夘戍";
+constexpr std::u32string_view kPrintedAs = U"卯戌";
+
 }  // namespace
 
 std::string GanzhiName(int index) {
@@ -41,5 +45,21 @@ std::optional<int> GanzhiOf(int stem, int branch) {
 std::optional<int> StemIndex(char32_t ch) { return IndexIn(kStems, ch); }
 
 std::optional<int> BranchIndex(char32_t ch) { return IndexIn(kBranches, ch); }
+
+bool IsPrintedBranchForm(char32_t ch) { return kPrintedForms.find(ch) != kPrintedForms.npos; }
+
+std::optional<int> BranchAfterStem(char32_t ch) {
+  if (const auto at = kPrintedForms.find(ch); at != kPrintedForms.npos)
+    return BranchIndex(kPrintedAs[at]);
+  return BranchIndex(ch);
+}
+
+std::optional<int> ReadSign(std::u32string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const auto stem = StemIndex(text[0]);
+  const auto branch = stem ? BranchAfterStem(text[1]) : std::nullopt;
+  if (!branch) return std::nullopt;
+  return GanzhiOf(*stem, *branch);
+}
 
 }  // namespace orrimel

@@ -27,4 +27,16 @@ std::optional<int> GanzhiIndex(std::string_view name);
 std::optional<int> StemIndex(char32_t ch);
 std::optional<int> BranchIndex(char32_t ch);
 
+// The branch a character stands for right after a stem: the twelve, and the shapes printed
+// editions give a branch there. 夘 is 卯 as the blocks were cut (Unihan defines U+5918 as the
+// fourth branch; 康熙字典: 俗卯字); 戍 is a word of its own (a garrison), cut for 戌 because the
+// two differ by one stroke, and after a stem only 戌 makes sense. Alone, neither is a branch.
+std::optional<int> BranchAfterStem(char32_t ch);
+// True for the shapes BranchAfterStem reads that BranchIndex does not.
+bool IsPrintedBranchForm(char32_t ch);
+
+// The sexagenary sign the text starts with, a stem and a branch (甲子, 丁夘, 甲戍): its place
+// in the cycle, or nothing when no sign starts there or the pair never meets.
+std::optional<int> ReadSign(std::u32string_view text);
+
 }  // namespace orrimel

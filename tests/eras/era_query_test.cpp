@@ -138,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{"贞观甲子", {"malformed"}}),
     CaseNumber);
 
+// What printed editions write: 十有N for a count, and 夘 and 戍 for 卯 and 戌 in a year's sign.
+INSTANTIATE_TEST_SUITE_P(PrintedForms, QueryAnswers,
+                         testing::Values(QueryCase{"紹興十有三年", {"南宋 1143", "辽国西辽 1163"}},
+                                         QueryCase{"唐貞觀二十有三年", {"唐朝 649"}},
+                                         QueryCase{"唐貞觀十有年", {"malformed"}},
+                                         QueryCase{"萬曆甲戍", {"明朝 1574 by sign"}},
+                                         QueryCase{"嘉靖乙夘", {"明朝 1555 by sign"}},
+                                         QueryCase{"唐貞觀三年歲次己丑", {"唐朝 629"}},
+                                         QueryCase{"嘉靖戍", {"unknown"}}),
+                         CaseNumber);
+
 // 载 is how 唐 counted its years from 744 to 758: such a date is 唐's first.
 INSTANTIATE_TEST_SUITE_P(Zai, QueryAnswers,
                          testing::Values(QueryCase{"至德元载", {"唐朝 756", "南北朝陈 583"}},
