@@ -96,6 +96,16 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::str
   std::erase_if(all, [&](const EraAnswer& a) {
     return records[a.record].reign && !records[a.record].period;
   });
+  // A taboo form that is another era's own name too (元始 for 北凉's 玄始) reads as its era only
+  // after a dynasty that names it (北涼元始元年); rule 1 below then keeps that dynasty's.
+  if (!index_.NamedAfterDynasty(*text.name).empty()) {
+    for (const std::u32string& dynasty : DynastiesBefore(text.before)) {
+      const auto more = AnswerAfterDynasty(
+          {dynasty, *text.name, *text.name, text.count, std::nullopt, std::nullopt, false, {}},
+          index_);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+  }
   std::vector<EraAnswer> chosen;
   for (const EraAnswer& a : all)
     if (a.withinSpan) chosen.push_back(a);

@@ -192,7 +192,10 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       for (std::size_t length = std::min(index.LongestName(), text.size()); length > 0; --length) {
         const std::u32string name(text.substr(0, length));
         const std::vector<std::size_t>& named = index.Named(name);
-        if (named.empty()) continue;
+        // A taboo form that is another era's name too reads as its era after the dynasty.
+        const bool afterDynasty =
+            !qualifier.empty() && AnyNamed(index.NamedAfterDynasty(name), qualifier, index);
+        if (named.empty() && !afterDynasty) continue;
         std::optional<MonthDayText> monthDay;
         const auto yearInEra = ReadEraYear(
             text.substr(length), NameCountsItsFirstYear(named, index, !ruler.empty()), &monthDay);
@@ -202,7 +205,7 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
             badYearAfter = name;
           continue;
         }
-        if (!AnyNamed(named, qualifier, index)) {
+        if (!AnyNamed(named, qualifier, index) && !afterDynasty) {
           qualifiedNameFound = true;
           continue;
         }
@@ -273,8 +276,11 @@ void Order(std::vector<EraAnswer>& answers, const EraIndex& index, bool zai = fa
 
 }  // namespace
 
-std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
-  std::vector<EraAnswer> answers;
+namespace {
+
+// The answers of the records given, for the date's name, dynasty and ruler.
+void AnswerRecords(const EraDate& date, const EraIndex& index,
+                   const std::vector<std::size_t>& records, std::vector<EraAnswer>& answers) {
   const bool counted = date.yearInEra.has_value();
   const std::int64_t n = date.yearInEra.value_or(1);
   // The reigns of the ruler written before the era, in the dynasty written before him.
@@ -286,7 +292,7 @@ std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index)
         reigns.push_back(&reign);
     }
   }
-  for (std::size_t k : index.Named(date.name)) {
+  for (std::size_t k : records) {
     const EraRecord& record = index.Records()[k];
     if (!date.qualifier.empty() && !EraIndex::Names(date.qualifier, record)) continue;
     if (!date.ruler.empty() &&
@@ -308,8 +314,26 @@ std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index)
         answers.push_back({k, m, signYear, true, true, false});
     }
   }
+}
+
+// The answers of the name's records (`named`), and after a dynasty of the taboo forms it names.
+std::vector<EraAnswer> Answered(const EraDate& date, const EraIndex& index, bool named) {
+  std::vector<EraAnswer> answers;
+  if (named) AnswerRecords(date, index, index.Named(date.name), answers);
+  if (!date.qualifier.empty())
+    AnswerRecords(date, index, index.NamedAfterDynasty(date.name), answers);
   Order(answers, index, date.zai);
   return answers;
+}
+
+}  // namespace
+
+std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
+  return Answered(date, index, true);
+}
+
+std::vector<EraAnswer> AnswerAfterDynasty(const EraDate& date, const EraIndex& index) {
+  return Answered(date, index, false);
 }
 
 std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index) {

@@ -72,10 +72,16 @@ struct EraAnswer {
   bool signDisagrees = false;
 };
 
-// Every record of the date's name (and variant forms) and dynasty: those whose span holds
+// Every record of the date's name (and variant forms, and after a dynasty the taboo forms
+// AnswerAfterDynasty reads) and dynasty: those whose span holds
 // the year first, then those it lies beyond; within each, in the dynasty box's order of
 // groups, then table order.
 std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index);
+
+// Of those, only the readings of a taboo form that is another era's own name too, after a
+// dynasty that names its era (北涼元始元年: 北凉's 玄始; EraIndex::NamedAfterDynasty); empty
+// without a dynasty.
+std::vector<EraAnswer> AnswerAfterDynasty(const EraDate& date, const EraIndex& index);
 
 // Every era in use in the year, with its year number.
 std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index);

@@ -476,5 +476,18 @@ TEST(Annotation, ReadsThePrintedFormsOfDates) {
   }
 }
 
+// Qing editions avoid the emperors' names in era names: 宏治 is 弘治, and 北涼元始 is 北凉's
+// 玄始, while 元始 alone stays 西汉's own era.
+TEST(Annotation, ReadsTheTabooFormsOfQingEditions) {
+  const AnnotationCase cases[] = {
+      {"宏治三年春", "宏治三年（公元1490年）春"},
+      {"宏光元年", "宏光元年（公元1645年）"},
+      {"北涼元始元年夏四月", "北涼元始元年（公元412年）夏四月"},
+      {"北凉承元元年", "北凉承元元年（公元428年）"},
+      {"平帝元始五年", "平帝元始五年（公元5年）"},
+  };
+  for (const AnnotationCase& c : cases) EXPECT_EQ(Annotate(c.text), c.annotated) << c.text;
+}
+
 }  // namespace
 }  // namespace orrimel

@@ -149,6 +149,18 @@ INSTANTIATE_TEST_SUITE_P(PrintedForms, QueryAnswers,
                                          QueryCase{"嘉靖戍", {"unknown"}}),
                          CaseNumber);
 
+// Qing editions avoid the emperors' names in era names (data/era_taboo_forms.tsv): 宏 for 弘
+// (弘历), 元 for 玄 (玄烨); 元始 is 西汉's own name, and 北凉's 玄始 only after its dynasty.
+INSTANTIATE_TEST_SUITE_P(
+    TabooForms, QueryAnswers,
+    testing::Values(QueryCase{"宏治三年", {"明朝 1490"}}, QueryCase{"宏光元年", {"明朝南明 1645"}},
+                    QueryCase{"萬歷三年", {"明朝 1575"}}, QueryCase{"承元二年", {"十六国北凉 429"}},
+                    QueryCase{"元始三年", {"西汉 3"}},
+                    QueryCase{"北涼元始三年", {"十六国北凉 414"}},
+                    QueryCase{"十六国北凉元始元年", {"十六国北凉 412"}},
+                    QueryCase{"西漢元始三年", {"西汉 3"}}, QueryCase{"唐元始三年", {"unknown"}}),
+    CaseNumber);
+
 // 载 is how 唐 counted its years from 744 to 758: such a date is 唐's first.
 INSTANTIATE_TEST_SUITE_P(Zai, QueryAnswers,
                          testing::Values(QueryCase{"至德元载", {"唐朝 756", "南北朝陈 583"}},
