@@ -50,7 +50,7 @@ std::u32string_view DateContext::DateCharacters() {
   return U"0123456789０１２３４５６７８９〇零一二两三四五六七八九十廿卅卌百元年载"
          U"春夏秋冬闰閏后後正腊臘建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥"
          // The printed forms: 有 of 十有三年, the branches' shapes after a stem (丁夘, 甲戍).
-         U"有夘戍";
+         U"有夘戼㝙丒丣戍";
 }
 
 bool DateContext::MayBeInDate(char32_t ch) {

@@ -11,9 +11,11 @@ std::optional<int> IndexIn(std::u32string_view characters, char32_t ch) {
   return static_cast<int>(at);
 }
 
-// Each printed shape of a branch, and the branch it is read as.
-constexpr std::u32string_view kPrintedForms = U"夘戍";
-constexpr std::u32string_view kPrintedAs = U"卯戌";
+// Each printed shape of a branch, and the branch it is read as: those Unihan's kDefinition
+// names as a branch (夘 and 戼 the fourth, 㝙 an ancient form of 寅, 丒 the second, 丣 an
+// ancient form of 酉; 㜽 for 子 the script fold reads already), and 戍.
+constexpr std::u32string_view kPrintedForms = U"夘戼㝙丒丣戍";
+constexpr std::u32string_view kPrintedAs = U"卯卯寅丑酉戌";
 
 }  // namespace
 

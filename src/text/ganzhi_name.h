@@ -28,9 +28,10 @@ std::optional<int> StemIndex(char32_t ch);
 std::optional<int> BranchIndex(char32_t ch);
 
 // The branch a character stands for right after a stem: the twelve, and the shapes printed
-// editions give a branch there. 夘 is 卯 as the blocks were cut (Unihan defines U+5918 as the
-// fourth branch; 康熙字典: 俗卯字); 戍 is a word of its own (a garrison), cut for 戌 because the
-// two differ by one stroke, and after a stem only 戌 makes sense. Alone, neither is a branch.
+// editions give a branch there. 夘 and 戼 are 卯 as blocks were cut (Unihan defines both as the
+// fourth branch; 康熙字典: 夘, 俗卯字), and Unihan defines 㝙, 丒 and 丣 as old shapes of 寅, 丑
+// and 酉; 戍 is a word of its own (a garrison), cut for 戌, which differs by one stroke, and
+// after a stem only 戌 makes sense. Alone, none of them is a branch.
 std::optional<int> BranchAfterStem(char32_t ch);
 // True for the shapes BranchAfterStem reads that BranchIndex does not.
 bool IsPrintedBranchForm(char32_t ch);
