@@ -4,6 +4,7 @@
 
 #include "annotation/date_reader.h"
 #include "annotation/date_words.h"
+#include "eras/era_query.h"
 #include "text/numerals.h"
 
 namespace orrimel {
@@ -194,7 +195,8 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     const std::u32string& nameText = automaton_.Names()[static_cast<std::size_t>(name)];
     if (last + 1 < low + nameText.size()) continue;
     const CharIndex first = last + 1 - nameText.size();
-    std::optional<YearText> year = ReadYear(chars.substr(q), true);
+    std::optional<YearText> year =
+        ReadYear(chars.substr(q), true, NameCountsItsFirstYear(index_.Named(nameText), index_));
     if (!year) continue;
 
     // The characters right before the name: a dynasty, a ruler, or 為 after the date before.

@@ -35,7 +35,9 @@ DateContext::DateContext(const EraIndex& index, DayPrecision days)
 
 std::u32string_view DateContext::DateCharacters() {
   return U"0123456789０１２３４５６７８９〇零一二两三四五六七八九十廿卅卌百元年载"
-         U"春夏秋冬闰閏后後正腊臘建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥";
+         U"春夏秋冬闰閏后後正腊臘建月日初朔晦甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥"
+         // The printed forms: 有 of 十有三年, the branches' shapes after a stem (丁夘, 甲戍).
+         U"有夘戼㝙丒丣戍";
 }
 
 bool DateContext::MayBeInDate(char32_t ch) {
@@ -87,6 +89,17 @@ std::vector<EraAnswer> DateContext::Readings(const NamedDateText& text, std::str
   std::erase_if(all, [&](const EraAnswer& a) {
     return records[a.record].reign && !records[a.record].period;
   });
+  // A taboo form that is another era's own name too (元始 for 北凉's 玄始) reads as its era only
+  // after a dynasty that names it (北涼元始元年); the dynasty written before it then keeps that
+  // dynasty's.
+  if (!index_.NamedAfterDynasty(*text.name).empty()) {
+    for (const std::u32string& dynasty : DynastiesBefore(text.before)) {
+      const auto more = AnswerAfterDynasty(
+          {dynasty, *text.name, *text.name, text.count, std::nullopt, std::nullopt, false, {}},
+          index_);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+  }
   // Counted on after the era's recorded end, not too long after (洪武三十五年).
   std::erase_if(all, [&](const EraAnswer& a) {
     return !a.withinSpan && (a.yearInEra <= 0 || a.yearInEra - records[a.record].Length() >

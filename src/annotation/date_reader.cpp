@@ -1,13 +1,15 @@
 #include "annotation/date_reader.h"
 
 #include "annotation/date_words.h"
+#include "eras/era_query.h"
 #include "text/ganzhi_name.h"
 #include "text/numerals.h"
 
 namespace orrimel {
 
-std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo) {
-  const auto numeral = ReadYearNumeral(text);
+std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
+                                 bool nameCountsItsFirstYear) {
+  const auto numeral = ReadEraYearCount(text, nameCountsItsFirstYear);
   if (!numeral || numeral->length >= text.size()) return std::nullopt;
   const char32_t word = text[numeral->length];
   if (word != U'年' && !(zaiToo && IsYearWord(word))) return std::nullopt;
@@ -25,7 +27,7 @@ std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo) {
 std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before) {
   const std::u32string_view chars = run.substr(at);
   // No date starts inside a number (十二月 holds no 二月).
-  if (at > 0 && IsNumeralChar(run[at - 1]) && IsNumeralChar(run[at])) return std::nullopt;
+  if (InsideNumeral(run, at)) return std::nullopt;
   CarriedRead read{};
   if (const auto year = ReadYear(chars, false)) {
     if (year->hundreds) return std::nullopt;
@@ -51,8 +53,8 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
     read.date = !IsRelativeYear(before) && !SpeaksOfAMonth(before);
     return read;
   }
-  if (chars.size() >= 2 && StemIndex(chars[0]) && BranchIndex(chars[1])) {
-    read.text.daySign = GanzhiOf(*StemIndex(chars[0]), *BranchIndex(chars[1]));
+  if (chars.size() >= 2 && StemIndex(chars[0]) && BranchAfterStem(chars[1])) {
+    read.text.daySign = ReadSign(chars);
     if (!read.text.daySign) return std::nullopt;
     read.end = at + 2;
     // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign

@@ -11,8 +11,9 @@
 
 namespace orrimel {
 
-// A year as a date writes it after its era name, or as a chronicle heads it: a count, then 年
-// (or 载 after an era name), then maybe a month and a day, or a season alone (三年夏).
+// A year as a date writes it after its era name, or as a chronicle heads it: a count (十有三, and
+// 元 alone after a name whose 元 counts its first year: 景帝中元年), then 年 (or 载 after an era
+// name), then maybe a month and a day, or a season alone (三年夏).
 struct YearText {
   int count;
   bool hundreds;         // the count is written with 百 or 千 (承平百年)
@@ -22,7 +23,8 @@ struct YearText {
   std::size_t end;   // the character after what was read
 };
 
-std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo);
+std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
+                                 bool nameCountsItsFirstYear = false);
 
 // A date without its era at `at` of a run: a year heading (三年春正月), a month (夏四月) or a lone
 // day sign (丁未). `before` is the character before it (0 when none may count).

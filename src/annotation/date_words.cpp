@@ -47,28 +47,9 @@ bool CitesTheDate(std::u32string_view before) {
   return !before.empty() && OneOf(U"至自以及迄于於在当當如比曰言云", before.back());
 }
 
-std::optional<int> PrintedBranch(char32_t ch) {
-  switch (ch) {
-    case U'夘':
-    case U'戼':
-    case U'邜':
-      return BranchIndex(U'卯');
-    case U'戍':
-      return BranchIndex(U'戌');
-    case U'酋':
-      return BranchIndex(U'酉');
-    case U'已':
-      return BranchIndex(U'巳');
-    case U'末':
-      return BranchIndex(U'未');
-    default:
-      return BranchIndex(ch);
-  }
-}
-
 std::optional<int> NoteYearSign(char32_t firstOfNote, char32_t firstOfSecondColumn) {
   const auto stem = StemIndex(firstOfNote);
-  const auto branch = PrintedBranch(firstOfSecondColumn);
+  const auto branch = BranchAfterStem(firstOfSecondColumn);
   if (!stem || !branch) return std::nullopt;
   return GanzhiOf(*stem, *branch);
 }

@@ -40,12 +40,9 @@ bool RenamesNextYear(std::u32string_view before);
 // at: 以明年為開元元年 names next year; 至, 自, 及, 于 and the like point to another time.
 bool CitesTheDate(std::u32string_view before);
 
-// The branch of a year's sign as editions print it (丁夘, 甲戍): 夘, 戼 and 邜 for 卯, 戍 for 戌,
-// 酋 for 酉, 已 for 巳, 末 for 未; the branch itself otherwise.
-std::optional<int> PrintedBranch(char32_t ch);
-
 // The year's sign of a note printed in two columns, from the first character of each ((己/亥),
-// (辛宋元嘉二十八年魏/夘太平真君十二年)); 0 = 甲子.
+// (辛宋元嘉二十八年魏/夘太平真君十二年)), the branch in the shapes editions print after a stem;
+// 0 = 甲子.
 std::optional<int> NoteYearSign(char32_t firstOfNote, char32_t firstOfSecondColumn);
 
 // Whether two signs share their stem or their branch (0 = 甲子): one misprinted character.

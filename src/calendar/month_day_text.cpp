@@ -17,7 +17,7 @@ struct Number {
 };
 
 // A number below 100 as months and days are written: 五, 十, 十五, 二十, 二十三, 廿, 廿三, 卅,
-// 卅一; or one or two digits.
+// 卅一, 十有二; or one or two digits.
 std::optional<Number> ReadSmallNumber(std::u32string_view text) {
   if (text.empty()) return std::nullopt;
   if (DigitValue(text[0]) >= 0) {
@@ -38,6 +38,8 @@ std::optional<Number> ReadSmallNumber(std::u32string_view text) {
     tens = ChineseDigit(text[0]);
     length = 2;
   }
+  // 十有二月, 二十有三日: the old style joins tens and units with 有.
+  if (tens > 0 && JoinsTensAndUnits(text, length)) ++length;
   const int units = length < text.size() ? ChineseDigit(text[length]) : 0;
   if (tens == 0 && units == 0) return std::nullopt;
   return Number{tens * 10 + units, length + (units ? 1 : 0)};
@@ -81,10 +83,8 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
   if (text[0] == U'朔') return day(DayText::kFirst, 1, 1);
   if (text[0] == U'晦') return day(DayText::kLast, 0, 1);
   if (text.size() >= 2) {
-    const auto stem = StemIndex(text[0]);
-    const auto branch = BranchIndex(text[1]);
-    if (stem && branch) {
-      const auto sign = GanzhiOf(*stem, *branch);
+    if (StemIndex(text[0]) && BranchAfterStem(text[1])) {
+      const auto sign = ReadSign(text);
       if (!sign) return std::nullopt;
       if (text.size() > 2 && text[2] == U'朔') {
         auto first = day(DayText::kFirst, 1, 3);
@@ -101,10 +101,11 @@ std::optional<std::pair<DayText, std::size_t>> ReadDay(std::u32string_view text)
   }
   const auto number = ReadSmallNumber(text);
   if (!number) return std::nullopt;
-  // Digits are a day only with 日 (5日); a Chinese numeral stands alone (十五, 廿三).
+  // Digits are a day only with 日 (5日); a Chinese numeral stands alone (十五, 廿三), but not
+  // before 月: that is the next month (正月⏎十二月, where a line break joined two headings).
   const bool digits = DigitValue(text[0]) >= 0;
-  if (digits && (number->length >= text.size() || text[number->length] != U'日'))
-    return std::nullopt;
+  const char32_t next = number->length < text.size() ? text[number->length] : U'\0';
+  if ((digits && next != U'日') || next == U'月') return std::nullopt;
   return day(DayText::kNumber, number->value, number->length);
 }
 
@@ -148,9 +149,9 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text) {
 }
 
 bool MayBeInMonthDay(char32_t ch) {
-  static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏后後正腊臘建月日初朔晦十廿卅";
+  static constexpr std::u32string_view kOthers = U"春夏秋冬闰閏后後正腊臘建月日初朔晦十廿卅有";
   return DigitValue(ch) >= 0 || ChineseDigit(ch) > 0 || StemIndex(ch) || BranchIndex(ch) ||
-         kOthers.find(ch) != kOthers.npos;
+         IsPrintedBranchForm(ch) || kOthers.find(ch) != kOthers.npos;
 }
 
 LunarMonth ResolveMonth(const MonthTable& table, std::size_t calendar, int year,

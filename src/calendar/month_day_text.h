@@ -1,5 +1,6 @@
 // A month and a day as sources write them after a year (六月初四, 闰四月, 冬十月, 腊月,
-// 六月庚申, 建子月晦, 十月朔), and the Chinese and Western names the answers give.
+// 六月庚申, 建子月晦, 十月朔, 十有二月, 二月丁夘), and the Chinese and Western names the answers
+// give.
 #pragma once
 
 #include <cstddef>
@@ -59,7 +60,7 @@ std::optional<MonthDayText> ReadMonthDay(std::u32string_view text);
 bool MayBeInMonthDay(char32_t ch);
 // No month and day is longer than this, counting the one character the reader looks at
 // after it: a reader of a stream may stop gathering characters there.
-inline constexpr std::size_t kMonthDayReach = 10;
+inline constexpr std::size_t kMonthDayReach = 12;
 
 // The month a text names in a year of a calendar; throws LunarDateError when the year has no
 // such month. 一月 and 腊月 mean the 寅 and 丑 months of the 建子 calendar in its years, and

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "eras/dynasty_groups.h"
+#include "eras/era_taboo_forms.h"
 #include "eras/years.h"
 #include "text/gbk_codec.h"
 #include "text/int_conversion.h"
@@ -129,6 +130,18 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
       }
     }
   }
+  // The taboo forms of Qing editions, read as variant forms; one that is another era's own name
+  // only after a dynasty that names its era.
+  for (const EraTabooForm& t : ParseEraTabooForms()) {
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+      const EraRecord& record = records_[k];
+      if (record.nameUtf8 != t.name || record.chaoDai != t.chaoDai || record.first != t.first)
+        continue;
+      const std::u32string chars = Chars(t.form);
+      learn(chars);
+      (t.afterDynastyOnly ? afterDynasty_ : byName_)[chars].push_back(k);
+    }
+  }
   // A variant form that is also a name lists that name's own records first.
   for (auto& entry : byName_) {
     const std::u32string& name = entry.first;
@@ -149,6 +162,12 @@ const std::vector<std::size_t>& EraIndex::Named(const std::u32string& folded) co
   static const std::vector<std::size_t> kNone;
   const auto it = byName_.find(folded);
   return it == byName_.end() ? kNone : it->second;
+}
+
+const std::vector<std::size_t>& EraIndex::NamedAfterDynasty(const std::u32string& folded) const {
+  static const std::vector<std::size_t> kNone;
+  const auto it = afterDynasty_.find(folded);
+  return it == afterDynasty_.end() ? kNone : it->second;
 }
 
 std::vector<std::u32string> EraIndex::AllNames() const {

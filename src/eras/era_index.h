@@ -45,8 +45,9 @@ struct EraRecord {
   std::int64_t Length() const;
 };
 
-// Variant written forms, as data/era_variants.tsv holds them (UTF-8, one record per line:
-// 年号 TAB 朝代 TAB 起始年 TAB forms separated by commas).
+// Variant written forms, as data/era_variants.tsv holds them; the taboo forms of Qing
+// editions (data/era_taboo_forms.tsv, eras/era_taboo_forms.h) are read as variants too (UTF-8, one
+// record per line: 年号 TAB 朝代 TAB 起始年 TAB forms separated by commas).
 extern const std::string_view kEraVariantsTsv;
 
 class EraIndex {
@@ -65,6 +66,9 @@ class EraIndex {
   // The records written with a name (folded to the table's script): those of that very
   // name first, in table order, then those that have it as a variant form.
   const std::vector<std::size_t>& Named(const std::u32string& folded) const;
+  // The records a taboo form names that is another era's own name too (元始 for 北凉's 玄始,
+  // see EraTabooForm::afterDynastyOnly): read so only after a dynasty that names them.
+  const std::vector<std::size_t>& NamedAfterDynasty(const std::u32string& folded) const;
   // Every era name and variant form, folded; the names of reigns are not among them, but
   // those of the Han's unnamed periods are.
   std::vector<std::u32string> AllNames() const;
@@ -83,6 +87,7 @@ class EraIndex {
  private:
   std::vector<EraRecord> records_;
   std::unordered_map<std::u32string, std::vector<std::size_t>> byName_;
+  std::unordered_map<std::u32string, std::vector<std::size_t>> afterDynasty_;
   std::unordered_set<std::u32string> qualifiers_;
   std::unique_ptr<ScriptFold> fold_;
   std::size_t longestName_ = 0;

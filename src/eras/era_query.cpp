@@ -11,34 +11,25 @@ namespace orrimel {
 
 namespace {
 
-// The sexagenary name of a year at the start of a text (己丑), or nothing.
-std::optional<int> ReadYearSign(std::u32string_view text) {
-  if (text.size() < 2) return std::nullopt;
-  const auto stem = StemIndex(text[0]);
-  const auto branch = BranchIndex(text[1]);
-  if (!stem || !branch) return std::nullopt;
-  return GanzhiOf(*stem, *branch);
-}
-
 struct EraYearText {
   int year = 0;  // 0: none written
   std::optional<int> sign;
   bool zai = false;
 };
 
-// What follows an era name: nothing (its first year), a year numeral optionally followed by
-// 年 or 载 and by the year's sign after 岁次, 岁在 or 太岁在 (三年岁次己丑), or the sign alone
-// (嘉靖甲子, 嘉靖甲子年); then optionally a month and a day. Nothing when the text holds
-// anything else.
-std::optional<EraYearText> ReadEraYear(std::u32string_view rest,
-                                       std::optional<MonthDayText>* monthDay = nullptr) {
+// What follows an era name: nothing (its first year), a year count (ReadEraYearCount)
+// optionally followed by 年 or 载 and by the year's sign after 岁次, 岁在 or 太岁在
+// (三年岁次己丑), or the sign alone (嘉靖甲子, 嘉靖甲子年); then optionally a month and a day.
+// Nothing when the text holds anything else.
+std::optional<EraYearText> ReadEraYear(std::u32string_view rest, bool nameCountsItsFirstYear,
+                                       std::optional<MonthDayText>* monthDay) {
   EraYearText read;
   if (rest.empty()) return read;
-  if ((read.sign = ReadYearSign(rest))) {
+  if ((read.sign = ReadSign(rest))) {
     rest.remove_prefix(2);
     if (!rest.empty() && rest[0] == U'年') rest.remove_prefix(1);
   } else {
-    const auto numeral = ReadYearNumeral(rest);
+    const auto numeral = ReadEraYearCount(rest, nameCountsItsFirstYear);
     if (!numeral) return std::nullopt;
     read.year = numeral->value;
     rest.remove_prefix(numeral->length);
@@ -49,7 +40,7 @@ std::optional<EraYearText> ReadEraYear(std::u32string_view rest,
     for (std::u32string_view words : {U"岁次", U"岁在", U"太岁在"}) {
       if (!rest.starts_with(words)) continue;
       rest.remove_prefix(words.size());
-      if (!(read.sign = ReadYearSign(rest))) return std::nullopt;
+      if (!(read.sign = ReadSign(rest))) return std::nullopt;
       rest.remove_prefix(2);
       break;
     }
@@ -147,6 +138,20 @@ std::u32string Trimmed(std::u32string_view text) {
 
 }  // namespace
 
+std::optional<NumeralRead> ReadEraYearCount(std::u32string_view rest, bool nameCountsItsFirstYear) {
+  if (nameCountsItsFirstYear && !rest.empty() && rest[0] == U'年') return NumeralRead{1, 0};
+  return ReadYearNumeral(rest);
+}
+
+bool NameCountsItsFirstYear(const std::vector<std::size_t>& named, const EraIndex& index,
+                            bool afterRuler) {
+  return std::any_of(named.begin(), named.end(), [&](std::size_t k) {
+    const EraRecord& record = index.Records()[k];
+    return record.period || (afterRuler && record.chaoDai == "西汉" &&
+                             (record.name == U"后元" || record.name == U"中元"));
+  });
+}
+
 ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
   const std::u32string original = Trimmed(query);
   const std::u32string folded = index.Fold().Fold(original);
@@ -187,16 +192,20 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
       for (std::size_t length = std::min(index.LongestName(), text.size()); length > 0; --length) {
         const std::u32string name(text.substr(0, length));
         const std::vector<std::size_t>& named = index.Named(name);
-        if (named.empty()) continue;
+        // A taboo form that is another era's name too reads as its era after the dynasty.
+        const bool afterDynasty =
+            !qualifier.empty() && AnyNamed(index.NamedAfterDynasty(name), qualifier, index);
+        if (named.empty() && !afterDynasty) continue;
         std::optional<MonthDayText> monthDay;
-        const auto yearInEra = ReadEraYear(text.substr(length), &monthDay);
+        const auto yearInEra = ReadEraYear(
+            text.substr(length), NameCountsItsFirstYear(named, index, !ruler.empty()), &monthDay);
         if (!yearInEra) {
           const std::u32string_view after = text.substr(length);
           if ((IsNumeralChar(after[0]) || StemIndex(after[0])) && badYearAfter.empty())
             badYearAfter = name;
           continue;
         }
-        if (!AnyNamed(named, qualifier, index)) {
+        if (!AnyNamed(named, qualifier, index) && !afterDynasty) {
           qualifiedNameFound = true;
           continue;
         }
@@ -267,8 +276,11 @@ void Order(std::vector<EraAnswer>& answers, const EraIndex& index, bool zai = fa
 
 }  // namespace
 
-std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
-  std::vector<EraAnswer> answers;
+namespace {
+
+// The answers of the records given, for the date's name, dynasty and ruler.
+void AnswerRecords(const EraDate& date, const EraIndex& index,
+                   const std::vector<std::size_t>& records, std::vector<EraAnswer>& answers) {
   const bool counted = date.yearInEra.has_value();
   const std::int64_t n = date.yearInEra.value_or(1);
   // The reigns of the ruler written before the era, in the dynasty written before him.
@@ -280,7 +292,7 @@ std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index)
         reigns.push_back(&reign);
     }
   }
-  for (std::size_t k : index.Named(date.name)) {
+  for (std::size_t k : records) {
     const EraRecord& record = index.Records()[k];
     if (!date.qualifier.empty() && !EraIndex::Names(date.qualifier, record)) continue;
     if (!date.ruler.empty() &&
@@ -302,8 +314,26 @@ std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index)
         answers.push_back({k, m, signYear, true, true, false});
     }
   }
+}
+
+// The answers of the name's records (`named`), and after a dynasty of the taboo forms it names.
+std::vector<EraAnswer> Answered(const EraDate& date, const EraIndex& index, bool named) {
+  std::vector<EraAnswer> answers;
+  if (named) AnswerRecords(date, index, index.Named(date.name), answers);
+  if (!date.qualifier.empty())
+    AnswerRecords(date, index, index.NamedAfterDynasty(date.name), answers);
   Order(answers, index, date.zai);
   return answers;
+}
+
+}  // namespace
+
+std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index) {
+  return Answered(date, index, true);
+}
+
+std::vector<EraAnswer> AnswerAfterDynasty(const EraDate& date, const EraIndex& index) {
+  return Answered(date, index, false);
 }
 
 std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index) {

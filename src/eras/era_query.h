@@ -14,6 +14,7 @@
 
 #include "calendar/month_day_text.h"
 #include "eras/era_index.h"
+#include "text/numerals.h"
 
 namespace orrimel {
 
@@ -49,6 +50,16 @@ struct ParsedQuery {
 
 ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index);
 
+// The count of years at the start of what follows an era name: a year numeral (三, 廿一,
+// 十有三, 元), or, after a name whose own 元 counts its first year too, nothing at all before
+// 年 (文帝後元年 is 文帝后元元年: value 1, length 0). Nothing when no count is there.
+std::optional<NumeralRead> ReadEraYearCount(std::u32string_view rest, bool nameCountsItsFirstYear);
+// True when some record of the name is one of the Han's unnamed periods (景帝中元, 文帝后元),
+// whose 元 may count the first year as well: only they, for 开元年间 is no 开元元年; and, after
+// the ruler's title (`afterRuler`: 武帝後元年), the one period the table names as an era (后元).
+bool NameCountsItsFirstYear(const std::vector<std::size_t>& named, const EraIndex& index,
+                            bool afterRuler = false);
+
 // One converted date.
 struct EraAnswer {
   std::size_t record;  // into EraIndex::Records()
@@ -61,10 +72,16 @@ struct EraAnswer {
   bool signDisagrees = false;
 };
 
-// Every record of the date's name (and variant forms) and dynasty: those whose span holds
+// Every record of the date's name (and variant forms, and after a dynasty the taboo forms
+// AnswerAfterDynasty reads) and dynasty: those whose span holds
 // the year first, then those it lies beyond; within each, in the dynasty box's order of
 // groups, then table order.
 std::vector<EraAnswer> AnswerEraDate(const EraDate& date, const EraIndex& index);
+
+// Of those, only the readings of a taboo form that is another era's own name too, after a
+// dynasty that names its era (北涼元始元年: 北凉's 玄始; EraIndex::NamedAfterDynasty); empty
+// without a dynasty.
+std::vector<EraAnswer> AnswerAfterDynasty(const EraDate& date, const EraIndex& index);
 
 // Every era in use in the year, with its year number.
 std::vector<EraAnswer> AnswerYear(const CommonEraYear& year, const EraIndex& index);

@@ -61,7 +61,10 @@ std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::in
     if (e.emperor.empty() || e.emperor.find("（") != std::string_view::npos) continue;
     if (e.first == 0 || e.yearFrom < 1 || e.yearTo < e.yearFrom) continue;
     const std::int64_t last = EraYearToCommonEra(e.first, e.yearTo);
-    if (e.era.starts_with("（")) {
+    // From the table's first era on, the table names the Han's periods (武帝's （后元） is its
+    // 后元): their years join the ruler's reign as a named era's do, so that 武帝后元元年 is his.
+    const bool tableNamesIt = e.regime == "西汉" && e.first >= before && e.era != "（无年号）";
+    if (e.era.starts_with("（") && !tableNamesIt) {
       if (e.first >= before || (e.regime != "秦" && e.regime != "楚" && e.regime != "西汉"))
         continue;
       std::string name(e.emperor);

@@ -11,6 +11,12 @@ std::optional<int> IndexIn(std::u32string_view characters, char32_t ch) {
   return static_cast<int>(at);
 }
 
+// Each printed shape of a branch, and the branch it is read as: those Unihan's kDefinition
+// names as a branch (夘 and 戼 the fourth, 㝙 an ancient form of 寅, 丒 the second, 丣 an
+// ancient form of 酉; 㜽 for 子 the script fold reads already), and 戍.
+constexpr std::u32string_view kPrintedForms = U"夘戼㝙丒丣戍";
+constexpr std::u32string_view kPrintedAs = U"卯卯寅丑酉戌";
+
 }  // namespace
 
 std::string GanzhiName(int index) {
@@ -41,5 +47,21 @@ std::optional<int> GanzhiOf(int stem, int branch) {
 std::optional<int> StemIndex(char32_t ch) { return IndexIn(kStems, ch); }
 
 std::optional<int> BranchIndex(char32_t ch) { return IndexIn(kBranches, ch); }
+
+bool IsPrintedBranchForm(char32_t ch) { return kPrintedForms.find(ch) != kPrintedForms.npos; }
+
+std::optional<int> BranchAfterStem(char32_t ch) {
+  if (const auto at = kPrintedForms.find(ch); at != kPrintedForms.npos)
+    return BranchIndex(kPrintedAs[at]);
+  return BranchIndex(ch);
+}
+
+std::optional<int> ReadSign(std::u32string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const auto stem = StemIndex(text[0]);
+  const auto branch = stem ? BranchAfterStem(text[1]) : std::nullopt;
+  if (!branch) return std::nullopt;
+  return GanzhiOf(*stem, *branch);
+}
 
 }  // namespace orrimel

@@ -27,4 +27,17 @@ std::optional<int> GanzhiIndex(std::string_view name);
 std::optional<int> StemIndex(char32_t ch);
 std::optional<int> BranchIndex(char32_t ch);
 
+// The branch a character stands for right after a stem: the twelve, and the shapes printed
+// editions give a branch there. 夘 and 戼 are 卯 as blocks were cut (Unihan defines both as the
+// fourth branch; 康熙字典: 夘, 俗卯字), and Unihan defines 㝙, 丒 and 丣 as old shapes of 寅, 丑
+// and 酉; 戍 is a word of its own (a garrison), cut for 戌, which differs by one stroke, and
+// after a stem only 戌 makes sense. Alone, none of them is a branch.
+std::optional<int> BranchAfterStem(char32_t ch);
+// True for the shapes BranchAfterStem reads that BranchIndex does not.
+bool IsPrintedBranchForm(char32_t ch);
+
+// The sexagenary sign the text starts with, a stem and a branch (甲子, 丁夘, 甲戍): its place
+// in the cycle, or nothing when no sign starts there or the pair never meets.
+std::optional<int> ReadSign(std::u32string_view text);
+
 }  // namespace orrimel

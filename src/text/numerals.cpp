@@ -33,11 +33,15 @@ std::optional<NumeralRead> ReadChinese(std::u32string_view text) {
     value += 100, at += 1, hundreds = true;
   }
   if (hundreds && (is(at, U'零') || is(at, U'〇'))) ++at;
+  bool tens = true;
   if (at < text.size() && TensValue(text[at]) > 0) {
     value += TensValue(text[at]), at += 1;
   } else if (digitAt(at) > 0 && is(at + 1, U'十')) {
     value += 10 * digitAt(at), at += 2;
+  } else {
+    tens = false;
   }
+  if (tens && JoinsTensAndUnits(text, at)) ++at;
   if (digitAt(at) > 0) value += digitAt(at), at += 1;
   if (value == 0) return std::nullopt;
   return NumeralRead{value, at};
@@ -70,6 +74,16 @@ int TensValue(char32_t ch) {
     default:
       return -1;
   }
+}
+
+bool JoinsTensAndUnits(std::u32string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == U'有' && YearDigit(text[at + 1]) > 0;
+}
+
+bool InsideNumeral(std::u32string_view text, std::size_t at) {
+  if (at == 0 || at >= text.size() || !IsNumeralChar(text[at])) return false;
+  if (IsNumeralChar(text[at - 1])) return true;
+  return at >= 2 && TensValue(text[at - 2]) > 0 && JoinsTensAndUnits(text, at - 1);
 }
 
 bool IsNumeralChar(char32_t ch) {

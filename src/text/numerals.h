@@ -1,6 +1,7 @@
 // Numerals: the value of every digit sources write (ASCII, full width, Chinese), year
 // numerals as sources write them after an era name (元 for the first year, 三, 十二, 廿, 卅,
-// 六十一, 一百零五, 3, ３), and the Chinese numbers the answers write for years, months and days.
+// 六十一, 一百零五, 十有三, 3, ３), and the Chinese numbers the answers write for years, months and
+// days.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +20,17 @@ struct NumeralRead {
 // it reads as 0. Digit strings take at most four digits.
 std::optional<NumeralRead> ReadYearNumeral(std::u32string_view text);
 
-// True for every character a year numeral can hold.
+// True for every character a year numeral can hold, but for 有, which only joins tens and
+// units (see JoinsTensAndUnits) and is a word of its own everywhere else.
 bool IsNumeralChar(char32_t ch);
+
+// True when text[at] is the 有 with which the old style joins tens and units (十有三, 二十有五,
+// 十有二月): the tens stand before it, and a unit digit must follow.
+bool JoinsTensAndUnits(std::u32string_view text, std::size_t at);
+
+// True when text[at] goes on a numeral begun before it (十二 holds no 二, 十有二 none either):
+// no count starts there.
+bool InsideNumeral(std::u32string_view text, std::size_t at);
 
 // The word that follows a year numeral: 年, or 载 (載 folds to it).
 inline bool IsYearWord(char32_t ch) { return ch == U'年' || ch == U'载'; }

@@ -12,6 +12,7 @@
 #include "calendar/month_day_text.h"
 #include "calendar/western_date.h"
 #include "eras/era_dates_support.h"
+#include "eras/era_engine.h"
 #include "formats/insertion_writer.h"
 #include "text/gbk_codec.h"
 #include "text/iconv_converter.h"
@@ -409,6 +410,50 @@ TEST(Annotation, ReadsAndWritesGbkAndBig5) {
   EXPECT_EQ(annotated.substr(0, big5("開元廿年（公元732年）").size()),
             big5("開元廿年（公元732年）"));
   EXPECT_NE(annotated.find(big5("（西漢公元前140年；東晉公元343年")), std::string::npos);
+}
+
+// What printed editions write: 夘 and 戍 for 卯 and 戌 in a day sign (never alone: 戍 is a
+// garrison), 十有N for a count of years and of months, and the Han's 後元年 and 中元年.
+TEST(Annotation, ReadsThePrintedFormsOfDates) {
+  const std::string text =
+      "東漢建武三年春正月甲子\n二月辛夘\n庚戍遣兵戍守\n南宋紹興十有三年春正月\n十有二月庚戍\n"
+      "十有四年春正月\n文帝後元年\n景帝中元年冬十月\n開元年間\n";
+  const std::string expected =
+      "東漢建武三年春正月甲子（公元27年2月1日）\n二月辛夘（公元27年2月28日）\n"
+      "庚戍（公元27年3月19日）遣兵戍守\n南宋紹興十有三年（公元1143年）春正月\n"
+      "十有二月庚戍（公元1144年2月3日）\n十有四年（公元1144年）春正月\n"
+      "文帝後元年（公元前163年）\n景帝中元年（公元前149年）冬十月\n開元年間\n";
+  // The Han's periods are reigns counted by their ruler: the engine's index holds them.
+  static const EraEngine engine = EraEngine::Open(ORRIMEL_DATA_DIR);
+  static const EraNameAutomaton automaton(engine.Index());
+  for (const std::vector<std::size_t>& pieces :
+       {std::vector<std::size_t>{}, std::vector<std::size_t>{7, 13},
+        std::vector<std::size_t>{40}}) {
+    std::string out;
+    InsertionWriter writer(engine.Index(), TextEncoding::kUtf8, kJulian.reckoning, out);
+    Annotator annotator(engine.Index(), automaton, TextEncoding::kUtf8, kJulian, {true}, writer);
+    std::string_view rest = text;
+    for (std::size_t size : pieces) {
+      annotator.Feed(rest.substr(0, size));
+      rest.remove_prefix(size);
+    }
+    annotator.Feed(rest);
+    annotator.Finish();
+    EXPECT_EQ(out, expected);
+  }
+}
+
+// Qing editions avoid the emperors' names in era names: 宏治 is 弘治, and 北涼元始 is 北凉's
+// 玄始, while 元始 alone stays 西汉's own era.
+TEST(Annotation, ReadsTheTabooFormsOfQingEditions) {
+  const AnnotationCase cases[] = {
+      {"宏治三年春", "宏治三年（公元1490年）春"},
+      {"宏光元年", "宏光元年（公元1645年）"},
+      {"北涼元始元年夏四月", "北涼元始元年（公元412年）夏四月"},
+      {"北凉承元元年", "北凉承元元年（公元428年）"},
+      {"平帝元始五年", "平帝元始五年（公元5年）"},
+  };
+  for (const AnnotationCase& c : cases) EXPECT_EQ(Annotate(c.text), c.annotated) << c.text;
 }
 
 }  // namespace

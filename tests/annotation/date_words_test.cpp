@@ -41,7 +41,7 @@ TEST(DateWords, TheYearsSignOfATwoColumnNote) {
   };
   const SignCase cases[] = {
       {U'己', U'亥', "己亥"},  {U'丁', U'夘', "丁卯"}, {U'甲', U'戍', "甲戌"},
-      {U'癸', U'酋', "癸酉"},  {U'辛', U'已', "辛巳"}, {U'乙', U'末', "乙未"},
+      {U'癸', U'酋', nullptr},  // 酋 is no branch's printed shape, even in a note
       {U'甲', U'丑', nullptr},  // stem and branch of different parity: no sign
       {U'字', U'亥', nullptr},  // a note that is no sign
   };

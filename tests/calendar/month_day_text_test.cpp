@@ -36,7 +36,7 @@ std::u32string Wide(const std::string& text) {
 TEST(MonthDayText, WhatItReadsFitsTheStreamingReach) {
   for (std::u32string_view text :
        {U"冬闰十二月二十三日", U"春閏四月初十日", U"建子月晦", U"臘月庚申日", U"６月５日",
-        U"十月卅日", U"冬月廿九", U"正月朔"}) {
+        U"十月卅日", U"冬月廿九", U"正月朔", U"冬闰十有二月二十有三日", U"秋七月戊戍"}) {
     const auto read = ReadMonthDay(text);
     ASSERT_TRUE(read) << Show(text);
     EXPECT_EQ(read->length, text.size()) << Show(text);
@@ -92,6 +92,16 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
            Case{U"六月庚申，秦王", M::kNumbered, 6, false, D::kSign, 56, 4},
            Case{U"六月5", M::kNumbered, 6, false, D::kNone, 0, 2},
            Case{U"六月甲丑", M::kNumbered, 6, false, D::kNone, 0, 2},
+           // The old style's 十有N, and the shapes editions cut for a branch after a stem.
+           Case{U"十有二月", M::kNumbered, 12, false, D::kNone, 0, 4},
+           Case{U"冬十有一月庚戍", M::kNumbered, 11, false, D::kSign, 46, 7},
+           Case{U"二月丁夘", M::kNumbered, 2, false, D::kSign, 3, 4},
+           Case{U"六月二十有三日", M::kNumbered, 6, false, D::kNumber, 23, 7},
+           Case{U"六月十有", M::kNumbered, 6, false, D::kNumber, 10, 3},
+           Case{U"六月戍", M::kNumbered, 6, false, D::kNone, 0, 2},
+           // A number before 月 is the next month, not a day.
+           Case{U"正月十二月", M::kNumbered, 1, false, D::kNone, 0, 2},
+           Case{U"正月十有二月", M::kNumbered, 1, false, D::kNone, 0, 2},
        }) {
     const auto read = ReadMonthDay(c.text);
     ASSERT_TRUE(read) << Show(c.text);
@@ -107,7 +117,8 @@ TEST(MonthDayText, MonthsAndDaysAsSourcesWriteThem) {
         << Show(c.text);
     EXPECT_EQ(read->month.later, c.text[0] == U'后' || c.text[0] == U'後') << Show(c.text);
   }
-  for (std::u32string_view text : {U"", U"月", U"十三月", U"0月", U"建甲月", U"四", U"冬", U"闰"})
+  for (std::u32string_view text : {U"", U"月", U"十三月", U"十有三月", U"有二月", U"0月", U"建甲月",
+                                   U"建夘月", U"四", U"冬", U"闰"})
     EXPECT_FALSE(ReadMonthDay(text)) << Show(text);
 }
 

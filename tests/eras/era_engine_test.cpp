@@ -137,6 +137,24 @@ TEST(EraEngine, ReadsTheReignsCountedByTheirRuler) {
   for (const DateAnswer& d : Shipped().Answer("962").dates) EXPECT_FALSE(d.record->reign);
 }
 
+// The Han's periods without a count: the period's own 元 counts its first year (文帝後元年 is
+// 文帝后元元年); an era's name does not (开元年 is no 开元元年), nor 后元 without its ruler.
+TEST(EraEngine, AHanPeriodWithoutACountIsItsFirstYear) {
+  for (const auto& [query, year] :
+       {std::pair{"文帝後元年", -163}, std::pair{"景帝中元年", -149}, std::pair{"景帝後元年", -143},
+        std::pair{"武帝後元年", -88}, std::pair{"武帝后元元年", -88},
+        std::pair{"漢武帝後元年", -88}, std::pair{"景帝中元元年", -149},
+        std::pair{"文帝后元二年", -162}}) {
+    const QueryAnswer answer = Shipped().Answer(query);
+    ASSERT_EQ(answer.dates.size(), 1u) << query;
+    EXPECT_EQ(answer.dates[0].record->chaoDai, "西汉") << query;
+    EXPECT_EQ(answer.dates[0].answer.year, year) << query;
+    EXPECT_EQ(answer.dates[0].answer.yearInEra, year == -162 ? 2 : 1) << query;
+  }
+  for (const char* query : {"开元年", "後元年", "中元年", "建武中元年"})
+    EXPECT_TRUE(Shipped().Answer(query).dates.empty()) << query;
+}
+
 // Each kind of query that gets no reading says why, and whether the query was at fault.
 TEST(EraEngine, QueriesWithoutAReadingSayWhy) {
   struct Case {

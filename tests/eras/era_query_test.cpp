@@ -138,6 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{"贞观甲子", {"malformed"}}),
     CaseNumber);
 
+// What printed editions write: 十有N for a count, and 夘 and 戍 for 卯 and 戌 in a year's sign.
+INSTANTIATE_TEST_SUITE_P(PrintedForms, QueryAnswers,
+                         testing::Values(QueryCase{"紹興十有三年", {"南宋 1143", "辽国西辽 1163"}},
+                                         QueryCase{"唐貞觀二十有三年", {"唐朝 649"}},
+                                         QueryCase{"唐貞觀十有年", {"malformed"}},
+                                         QueryCase{"萬曆甲戍", {"明朝 1574 by sign"}},
+                                         QueryCase{"嘉靖乙夘", {"明朝 1555 by sign"}},
+                                         QueryCase{"唐貞觀三年歲次己丑", {"唐朝 629"}},
+                                         QueryCase{"嘉靖戍", {"unknown"}}),
+                         CaseNumber);
+
+// Qing editions avoid the emperors' names in era names (data/era_taboo_forms.tsv): 宏 for 弘
+// (弘历), 元 for 玄 (玄烨); 元始 is 西汉's own name, and 北凉's 玄始 only after its dynasty.
+INSTANTIATE_TEST_SUITE_P(
+    TabooForms, QueryAnswers,
+    testing::Values(QueryCase{"宏治三年", {"明朝 1490"}}, QueryCase{"宏光元年", {"明朝南明 1645"}},
+                    QueryCase{"萬歷三年", {"明朝 1575"}}, QueryCase{"承元二年", {"十六国北凉 429"}},
+                    QueryCase{"元始三年", {"西汉 3"}},
+                    QueryCase{"北涼元始三年", {"十六国北凉 414"}},
+                    QueryCase{"十六国北凉元始元年", {"十六国北凉 412"}},
+                    QueryCase{"西漢元始三年", {"西汉 3"}}, QueryCase{"唐元始三年", {"unknown"}}),
+    CaseNumber);
+
 // 载 is how 唐 counted its years from 744 to 758: such a date is 唐's first.
 INSTANTIATE_TEST_SUITE_P(Zai, QueryAnswers,
                          testing::Values(QueryCase{"至德元载", {"唐朝 756", "南北朝陈 583"}},

@@ -31,6 +31,14 @@ TEST(YearNumerals, ReadChineseArabicAndFullWidthForms) {
       {"3年", 3, 1},
       {"３年", 3, 1},
       {"２１年", 21, 2},
+      // The old style joins tens and units with 有; 有 without both is no part of a numeral.
+      {"十有三年", 13, 3},
+      {"二十有五年", 25, 4},
+      {"廿有一年", 21, 3},
+      {"十有年", 10, 1},
+      {"十有〇年", 10, 1},
+      {"三有二年", 3, 1},
+      {"有三年", 0, 0},
       {"2024", 2024, 4},
       {"12345", 1234, 4},
       // Not a year: nothing, 0, a numeral that does not start with a year's digit.
@@ -50,6 +58,20 @@ TEST(YearNumerals, ReadChineseArabicAndFullWidthForms) {
     EXPECT_EQ(read->value, c.value) << c.text;
     EXPECT_EQ(read->length, c.length) << c.text;
   }
+}
+
+// A count starts nowhere inside another: 十二月 holds no 二月, 十有二月 none either.
+TEST(YearNumerals, NoCountStartsInsideANumeral) {
+  struct Case {
+    std::u32string_view text;
+    std::size_t at;
+    bool inside;
+  };
+  for (const Case& c :
+       {Case{U"十二月", 1, true}, Case{U"十有二月", 2, true}, Case{U"二十有三年", 3, true},
+        Case{U"十有二月", 1, false}, Case{U"有二月", 1, false}, Case{U"所有二月", 2, false},
+        Case{U"十二月", 0, false}, Case{U"年二月", 1, false}})
+    EXPECT_EQ(InsideNumeral(c.text, c.at), c.inside) << EncodeUtf8(c.text) << " at " << c.at;
 }
 
 TEST(YearNumerals, EveryWrittenYearReadsBack) {
