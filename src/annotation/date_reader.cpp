@@ -45,6 +45,9 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
     read.text.seasonOrMonthAfter = year->monthDay.has_value() || year->seasonAfter;
     return read;
   }
+  // 后 after 太 or 皇 is the empress (皇太后八月): the month is 八月, not a later 八月.
+  if ((chars[0] == U'后' || chars[0] == U'後') && (before == U'太' || before == U'皇'))
+    return std::nullopt;
   if (const auto monthDay = ReadMonthDay(chars)) {
     read.text.monthDay = monthDay;
     read.end = at + monthDay->length;

@@ -44,15 +44,16 @@ TEST(DateReader, ReadsWhatAChronicleCarries) {
     std::size_t end;
   };
   const CarriedCase cases[] = {
-      {U"四年春正月甲申", 0, 0, true, true, 7},  // a year heading
-      {U"夏四月丁巳", 0, 0, true, true, 5},      // a month
-      {U"戊辰", 0, 0, true, true, 2},            // a lone day sign
-      {U"十二月", 1, 0, false, false, 0},        // no date inside a number
-      {U"十二月", 0, U'去', true, false, 3},     // 去年十二月: another year's
-      {U"二月", 0, U'用', true, false, 2},       // 用二月吉: a month spoken of
-      {U"三年正月", 0, U'以', true, false, 2},   // 詔以三年正月封禪: a year spoken of
-      {U"戊子", 0, U'月', true, false, 2},       // after a 月 that was not read
-      {U"甲丑", 0, 0, false, false, 0},          // no such sign
+      {U"四年春正月甲申", 0, 0, true, true, 7},    // a year heading
+      {U"夏四月丁巳", 0, 0, true, true, 5},        // a month
+      {U"戊辰", 0, 0, true, true, 2},              // a lone day sign
+      {U"十二月", 1, 0, false, false, 0},          // no date inside a number
+      {U"十二月", 0, U'去', true, false, 3},       // 去年十二月: another year's
+      {U"二月", 0, U'用', true, false, 2},         // 用二月吉: a month spoken of
+      {U"三年正月", 0, U'以', true, false, 2},     // 詔以三年正月封禪: a year spoken of
+      {U"戊子", 0, U'月', true, false, 2},         // after a 月 that was not read
+      {U"甲丑", 0, 0, false, false, 0},            // no such sign
+      {U"后八月甲午", 0, U'太', false, false, 0},  // 皇太后八月: the empress, then 八月
   };
   for (const CarriedCase& c : cases) {
     const std::optional<CarriedRead> read = ReadCarried(c.run, c.at, c.before);
