@@ -44,7 +44,7 @@ bool RenamesNextYear(std::u32string_view before) {
 
 bool CitesTheDate(std::u32string_view before) {
   if (RenamesNextYear(before)) return true;
-  return !before.empty() && OneOf(U"至自以及迄于於在当當如比曰言云", before.back());
+  return !before.empty() && OneOf(U"自以迄于於在当當如比曰言云", before.back());
 }
 
 std::optional<int> NoteYearSign(char32_t firstOfNote, char32_t firstOfSecondColumn) {
