@@ -71,7 +71,11 @@ void Annotator::Report(CharIndex from, CharIndex to, ByteOffset yearEnd, FoundDa
   if (chapterMark_) AfterChapterMark(c.folded);
   if (lookingAhead_) EndRun(ContinuesADuration(raw));
   if (c.marked) Marked(raw);
-  if (runLength_ > 0 && !c.dateChar && !lookingAhead_) EndRun();
+  if (runLength_ > 0 && !c.dateChar && !lookingAhead_) {
+    endedBy_ = raw;
+    EndRun();
+    endedBy_ = 0;
+  }
 
   state_ = automaton_.Next(state_, c.symbol);
   At(count_) = {start, c.folded, static_cast<std::int16_t>(automaton_.NameEndingAt(state_)),
@@ -243,7 +247,7 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
   // Right after a date, its 年 is no word before this one (建初元年冬十月, cut where the year
   // is renamed).
   const char32_t before = anyNamed_ && RunAt(at) == lastDateEnd_ ? 0 : Before(RunAt(at));
-  std::optional<CarriedRead> read = ReadCarried(run, at, before);
+  std::optional<CarriedRead> read = ReadCarried(run, at, before, endedBy_);
   if (!read) return 0;
   if (!read->date) return read->end;
   CarriedDateText& text = read->text;
@@ -256,6 +260,7 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
       CarriedDateText heading;
       heading.count = pendingCount_->count;
       heading.seasonOrMonthAfter = true;
+      heading.seasonWritten = IsSeason(run[at]);
       heading.yearSign = pendingCount_->sign;
       context_.Carried(heading);
       text.afterNamedDate = false;

@@ -108,6 +108,7 @@ class Annotator {
   CharIndex validFrom_;  // no date reaches back before this character
   CharIndex runStart_;   // the first character of the run of date characters
   std::size_t runLength_ = 0;
+  char32_t endedBy_ = 0;       // the character that ended the run being read, raw
   bool lookingAhead_ = false;  // the run ends in 年 and a 於 or 于 followed: 於兹 may come
   CharIndex lastDateEnd_;      // the character after the last date found
   CharIndex lastNamedEnd_;     // the character after the last era date

@@ -44,6 +44,7 @@ struct CarriedDateText {
   std::optional<MonthDayText> monthDay;
   std::optional<int> daySign;       // a lone 丁未 (0 = 甲子)
   bool seasonOrMonthAfter = false;  // the count is followed by a season or a month
+  bool seasonWritten = false;       // by a season (三年春正月, not 五年八月)
   std::optional<int> yearSign;      // the year's sign printed with the heading
   // The month follows an era date with only a note between (太興元年(…)春三月).
   bool afterNamedDate = false;

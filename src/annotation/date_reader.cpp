@@ -19,12 +19,24 @@ std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
                 ReadMonthDay(text.substr(numeral->length + 1)),
                 false,
                 numeral->length + 1};
+  DropBareDay(text.substr(year.end), year.monthDay);
   if (year.monthDay) year.end += year.monthDay->length;
   year.seasonAfter = !year.monthDay && year.end < text.size() && IsSeason(text[year.end]);
   return year;
 }
 
-std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before) {
+void DropBareDay(std::u32string_view text, std::optional<MonthDayText>& monthDay) {
+  if (!monthDay || monthDay->day.kind != DayText::kNumber || monthDay->length < 2) return;
+  const std::size_t last = monthDay->length - 1;
+  if (text[last - 1] != U'月' ||
+      std::u32string_view(U"一二三四五六七八九").find(text[last]) == std::u32string_view::npos)
+    return;
+  monthDay->day = DayText{};
+  monthDay->length = last;
+}
+
+std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before,
+                                       char32_t after) {
   const std::u32string_view chars = run.substr(at);
   // No date starts inside a number (十二月 holds no 二月).
   if (InsideNumeral(run, at)) return std::nullopt;
@@ -41,6 +53,8 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
     }
     read.text.count = year->count;
     read.text.monthDay = year->monthDay;
+    read.text.seasonWritten =
+        year->yearWord + 1 < chars.size() && IsSeason(chars[year->yearWord + 1]);
     // A year heading goes on with its month, or with its season alone (三年夏).
     read.text.seasonOrMonthAfter = year->monthDay.has_value() || year->seasonAfter;
     return read;
@@ -48,7 +62,8 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
   // 后 after 太 or 皇 is the empress (皇太后八月): the month is 八月, not a later 八月.
   if ((chars[0] == U'后' || chars[0] == U'後') && (before == U'太' || before == U'皇'))
     return std::nullopt;
-  if (const auto monthDay = ReadMonthDay(chars)) {
+  if (auto monthDay = ReadMonthDay(chars)) {
+    DropBareDay(chars, monthDay);
     read.text.monthDay = monthDay;
     read.end = at + monthDay->length;
     // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text
@@ -63,6 +78,9 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
     // Right after a 月 the reader could not read (夏曰月戊子, a misprint of 夏四月), the sign
     // is that month's day, not the running month's.
     read.date = before != U'月';
+    // A sign before 歲 or 年 names a year (移閏于庚辰嵗), not a day.
+    const char32_t next = at + 2 < run.size() ? run[at + 2] : after;
+    if (std::u32string_view(U"年岁歲嵗").find(next) != std::u32string_view::npos) read.date = false;
     return read;
   }
   return std::nullopt;

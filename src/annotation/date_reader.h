@@ -37,6 +37,12 @@ struct CarriedRead {
   bool date = true;
 };
 
-std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before);
+// `after` is the character right after the run, when the date ends it (0 when none counts).
+std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, char32_t before,
+                                       char32_t after = 0);
+
+// A day written as one numeral without 日 (三月五苓夷: 三月, then 五苓夷) is no day: chronicles
+// write the first ten days 初五 or 五日. The month read keeps only its month then.
+void DropBareDay(std::u32string_view text, std::optional<MonthDayText>& monthDay);
 
 }  // namespace orrimel

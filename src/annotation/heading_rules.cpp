@@ -116,7 +116,9 @@ std::optional<RunningDate> CarriedYearHeading(const Flow& flow, const CarriedDat
   if (n == from.yearInEra + 1) limit = std::max<std::int64_t>(limit, n);
   const std::int64_t year = EraYearToCommonEra(record.first, n);
   const RunningDate counted{from.record, n, year, std::nullopt, std::nullopt};
-  const int ahead = text.yearSign ? kSignedAhead : kCarriedAhead;
+  // Without its sign, a heading that passes over years writes its season (五年春正月): 給復五年
+  // 八月 is five years' exemption, then the running year's 八月.
+  const int ahead = text.yearSign ? kSignedAhead : text.seasonWritten ? kCarriedAhead : 1;
   if (n <= from.yearInEra + ahead && n <= limit &&
       (!text.yearSign || YearBearsSign(year, *text.yearSign)))
     return counted;

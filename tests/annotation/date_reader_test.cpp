@@ -62,6 +62,18 @@ TEST(DateReader, ReadsWhatAChronicleCarries) {
     EXPECT_EQ(read->date, c.date);
     EXPECT_EQ(read->end, c.end);
   }
+  // A sign before 嵗 (which ends the run) or 年 names a year: 移閏于庚辰嵗.
+  EXPECT_FALSE(ReadCarried(U"庚辰", 0, U'于', U'嵗')->date);
+  EXPECT_FALSE(ReadCarried(U"庚辰年", 0, U'于')->date);
+  EXPECT_TRUE(ReadCarried(U"庚辰", 0, U'于', U'大')->date);
+  // A day written as one numeral without 日 is none (三月五苓夷); 初五 and 五日 are.
+  const std::optional<CarriedRead> bare = ReadCarried(U"三月五", 0, 0);
+  ASSERT_TRUE(bare && bare->text.monthDay);
+  EXPECT_EQ(bare->text.monthDay->day.kind, DayText::kNone);
+  EXPECT_EQ(bare->end, 2u);
+  const std::optional<CarriedRead> fifth = ReadCarried(U"三月初五", 0, 0);
+  ASSERT_TRUE(fifth && fifth->text.monthDay);
+  EXPECT_EQ(fifth->text.monthDay->day.kind, DayText::kNumber);
   const std::optional<CarriedRead> heading = ReadCarried(U"四年春正月甲申", 0, 0);
   ASSERT_TRUE(heading && heading->text.count);
   EXPECT_EQ(*heading->text.count, 4);

@@ -18,9 +18,9 @@ TEST(DateWords, AnotherStatesNewEraAndACitedDate) {
                                 {U"僭號", true},     {U"建元", true}, {U"帝崩", false},
                                 {U"元", false},      {U"", false}};
   for (const WordCase& c : proclaims) EXPECT_EQ(ProclaimsAnEra(c.before), c.expected);
-  const WordCase cites[] = {{U"疏曰", true},  {U"以明年為", true}, {U"以明年为", true},
-                            {U"卒于", true},  {U"自", true},       {U"帝崩", false}, {U"至", false},
-                            {U"明年", false}, {U"", false}};
+  const WordCase cites[] = {{U"疏曰", true}, {U"以明年為", true}, {U"以明年为", true},
+                            {U"卒于", true}, {U"自", true},       {U"帝崩", false},
+                            {U"至", false},  {U"明年", false},    {U"", false}};
   for (const WordCase& c : cites) EXPECT_EQ(CitesTheDate(c.before), c.expected);
   EXPECT_TRUE(RenamesNextYear(U"以明年為"));
   EXPECT_FALSE(RenamesNextYear(U"以"));

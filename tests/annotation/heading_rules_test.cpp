@@ -42,7 +42,7 @@ TEST(HeadingRules, ACarriedYearHeadingGoesOnFromTheRunningEra) {
   const Flow flow = At("贞观", "唐朝", 1);  // 627
   struct HeadingCase {
     int count;
-    bool seasonAfter;
+    bool seasonAfter;                    // 春 after 年 (else only a month)
     std::optional<std::int64_t> signOf;  // the year whose sign is printed
     std::optional<std::int64_t> year;
   };
@@ -51,13 +51,15 @@ TEST(HeadingRules, ACarriedYearHeadingGoesOnFromTheRunningEra) {
       {7, true, {}, {}},     // further than a heading is carried without its sign
       {12, true, 638, 638},  // the sign confirms it
       {13, true, 638, 638},  // the count misprinted: the year of the flow bearing the sign
-      {2, false, {}, {}},    // no season or month after it
+      {2, false, {}, 628},   // the next year, with its month alone (二年三月)
+      {5, false, {}, {}},    // years on, a month and no season: 給復五年⏎八月
       {1, true, {}, {}},     // no next year
   };
   for (const HeadingCase& c : cases) {
     CarriedDateText text;
     text.count = c.count;
-    text.seasonOrMonthAfter = c.seasonAfter;
+    text.seasonOrMonthAfter = true;
+    text.seasonWritten = c.seasonAfter;
     if (c.signOf) text.yearSign = GanzhiOfYear(*c.signOf);
     const std::optional<RunningDate> heading = CarriedYearHeading(flow, text, ShippedIndex());
     ASSERT_EQ(heading.has_value(), c.year.has_value()) << c.count;
@@ -69,6 +71,7 @@ TEST(HeadingRules, ACarriedYearHeadingGoesOnFromTheRunningEra) {
   CarriedDateText misprinted;
   misprinted.count = 2;
   misprinted.seasonOrMonthAfter = true;
+  misprinted.seasonWritten = true;
   misprinted.yearSign = GanzhiOfYear(638);  // 戊戌
   ASSERT_TRUE(CarriedYearHeading(flow, misprinted, ShippedIndex()));
   EXPECT_EQ(CarriedYearHeading(flow, misprinted, ShippedIndex())->year, 628);
@@ -76,6 +79,7 @@ TEST(HeadingRules, ACarriedYearHeadingGoesOnFromTheRunningEra) {
   CarriedDateText next;
   next.count = 3;
   next.seasonOrMonthAfter = true;
+  next.seasonWritten = true;
   EXPECT_TRUE(CarriedYearHeading(At("嗣圣", "唐朝", 2), next, ShippedIndex()));
 }
 
