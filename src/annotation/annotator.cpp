@@ -199,8 +199,8 @@ std::size_t Annotator::ReadNamedDate(std::u32string_view chars, std::size_t at, 
     const std::u32string& nameText = automaton_.Names()[static_cast<std::size_t>(name)];
     if (last + 1 < low + nameText.size()) continue;
     const CharIndex first = last + 1 - nameText.size();
-    std::optional<YearText> year =
-        ReadYear(chars.substr(q), true, NameCountsItsFirstYear(index_.Named(nameText), index_));
+    std::optional<YearText> year = ReadYear(
+        chars.substr(q), true, NameCountsItsFirstYear(index_.Named(nameText), index_), endedBy_);
     if (!year) continue;
 
     // The characters right before the name: a dynasty, a ruler, or 為 after the date before.

@@ -7,8 +7,8 @@
 
 namespace orrimel {
 
-std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
-                                 bool nameCountsItsFirstYear) {
+std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo, bool nameCountsItsFirstYear,
+                                 char32_t after) {
   const auto numeral = ReadEraYearCount(text, nameCountsItsFirstYear);
   if (!numeral || numeral->length >= text.size()) return std::nullopt;
   const char32_t word = text[numeral->length];
@@ -19,16 +19,24 @@ std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
                 ReadMonthDay(text.substr(numeral->length + 1)),
                 false,
                 numeral->length + 1};
-  DropBareDay(text.substr(year.end), year.monthDay);
+  DropBareDay(text.substr(year.end), after, year.monthDay);
   if (year.monthDay) year.end += year.monthDay->length;
   year.seasonAfter = !year.monthDay && year.end < text.size() && IsSeason(text[year.end]);
   return year;
 }
 
-void DropBareDay(std::u32string_view text, std::optional<MonthDayText>& monthDay) {
-  if (!monthDay || monthDay->day.kind != DayText::kNumber || monthDay->length < 2) return;
+void DropBareDay(std::u32string_view text, char32_t after, std::optional<MonthDayText>& monthDay) {
+  if (!monthDay || monthDay->length < 2) return;
   const std::size_t last = monthDay->length - 1;
-  if (text[last - 1] != U'月' ||
+  const bool firstOrLast =
+      monthDay->day.kind == DayText::kFirst || monthDay->day.kind == DayText::kLast;
+  if (firstOrLast && monthDay->length == text.size() &&
+      std::u32string_view(U"方州漠野风風望冥").find(after) != std::u32string_view::npos) {
+    monthDay->day = DayText{};
+    monthDay->length = last;
+    return;
+  }
+  if (monthDay->day.kind != DayText::kNumber || text[last - 1] != U'月' ||
       std::u32string_view(U"一二三四五六七八九").find(text[last]) == std::u32string_view::npos)
     return;
   monthDay->day = DayText{};
@@ -41,7 +49,7 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
   // No date starts inside a number (十二月 holds no 二月).
   if (InsideNumeral(run, at)) return std::nullopt;
   CarriedRead read{};
-  if (const auto year = ReadYear(chars, false)) {
+  if (const auto year = ReadYear(chars, false, false, after)) {
     if (year->hundreds) return std::nullopt;
     read.yearWord = at + year->yearWord;
     read.end = at + year->end;
@@ -63,7 +71,7 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
   if ((chars[0] == U'后' || chars[0] == U'後') && (before == U'太' || before == U'皇'))
     return std::nullopt;
   if (auto monthDay = ReadMonthDay(chars)) {
-    DropBareDay(chars, monthDay);
+    DropBareDay(chars, after, monthDay);
     read.text.monthDay = monthDay;
     read.end = at + monthDay->length;
     // A month of another year than the running one (去年十二月, 去冬, 明年正月), or one the text

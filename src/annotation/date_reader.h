@@ -23,8 +23,9 @@ struct YearText {
   std::size_t end;   // the character after what was read
 };
 
+// `after` is the character after the text, when the text ends a run (0 when none counts).
 std::optional<YearText> ReadYear(std::u32string_view text, bool zaiToo,
-                                 bool nameCountsItsFirstYear = false);
+                                 bool nameCountsItsFirstYear = false, char32_t after = 0);
 
 // A date without its era at `at` of a run: a year heading (三年春正月), a month (夏四月) or a lone
 // day sign (丁未). `before` is the character before it (0 when none may count).
@@ -43,6 +44,8 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
 
 // A day written as one numeral without 日 (三月五苓夷: 三月, then 五苓夷) is no day: chronicles
 // write the first ten days 初五 or 五日. The month read keeps only its month then.
-void DropBareDay(std::u32string_view text, std::optional<MonthDayText>& monthDay);
+// So is 朔 or 晦 that begins a word with the character after it: 三月朔方總管 is 三月, then the
+// 朔方 commander (朔州, 朔漠, 朔野, 朔風, 朔望, 晦冥).
+void DropBareDay(std::u32string_view text, char32_t after, std::optional<MonthDayText>& monthDay);
 
 }  // namespace orrimel

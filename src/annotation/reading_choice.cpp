@@ -9,6 +9,9 @@ namespace orrimel {
 
 namespace {
 
+// So near the running year, a reading is of the same years as the chronicle.
+constexpr std::int64_t kSameYears = 3;
+
 // Keeps the readings `wanted` holds for, when it holds for any and not for all.
 template <typename Wanted>
 void Prefer(std::vector<EraAnswer>& readings, Wanted&& wanted) {
@@ -20,11 +23,12 @@ void Prefer(std::vector<EraAnswer>& readings, Wanted&& wanted) {
 }
 
 // The era whose year lies nearest `year`, when one lies near it at all.
-void PreferNearest(std::vector<EraAnswer>& readings, std::optional<std::int64_t> year) {
+void PreferNearest(std::vector<EraAnswer>& readings, std::optional<std::int64_t> year,
+                   std::int64_t within = kNearRunning) {
   if (!year || readings.size() < 2) return;
-  std::int64_t nearest = kNearRunning + 1;
+  std::int64_t nearest = within + 1;
   for (const EraAnswer& a : readings) nearest = std::min(nearest, std::abs(a.year - *year));
-  if (nearest <= kNearRunning)
+  if (nearest <= within)
     Prefer(readings, [&](const EraAnswer& a) { return std::abs(a.year - *year) == nearest; });
 }
 
@@ -51,7 +55,10 @@ std::vector<EraAnswer> ChooseReadings(std::vector<EraAnswer> readings, const Cho
     Prefer(readings, [&](const EraAnswer& a) {
       return EraIndex::Names(clues.chapterRegime, records[a.record]);
     });
-  // 4. The group of the running era, then the era nearest the running year.
+  // 4. An era of the running year or the next few (a note lists the other states' eras of
+  // the year: 石鑒青龍元年 … 太寧元年 is 後趙's 349, not 東晉's 323), then the group of the
+  // running era, then the era nearest the running year.
+  PreferNearest(readings, clues.runningYear, kSameYears);
   if (clues.runningGroup >= 0)
     Prefer(readings,
            [&](const EraAnswer& a) { return records[a.record].group == clues.runningGroup; });

@@ -71,6 +71,12 @@ TEST(DateReader, ReadsWhatAChronicleCarries) {
   ASSERT_TRUE(bare && bare->text.monthDay);
   EXPECT_EQ(bare->text.monthDay->day.kind, DayText::kNone);
   EXPECT_EQ(bare->end, 2u);
+  // 朔 that begins a word with what follows (三月朔方總管) is no first day.
+  const std::optional<CarriedRead> shuofang = ReadCarried(U"三月朔", 0, 0, U'方');
+  ASSERT_TRUE(shuofang && shuofang->text.monthDay);
+  EXPECT_EQ(shuofang->text.monthDay->day.kind, DayText::kNone);
+  EXPECT_EQ(shuofang->end, 2u);
+  EXPECT_EQ(ReadCarried(U"三月朔", 0, 0, U'日')->text.monthDay->day.kind, DayText::kFirst);
   const std::optional<CarriedRead> fifth = ReadCarried(U"三月初五", 0, 0);
   ASSERT_TRUE(fifth && fifth->text.monthDay);
   EXPECT_EQ(fifth->text.monthDay->day.kind, DayText::kNumber);
