@@ -11,10 +11,11 @@ namespace orrimel::cli {
 int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& place,
                const std::string& version, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
-  if (!parsed.line) {
-    err << "nianhao: " << parsed.error << "\n" << kUsage;
+  const auto usageError = [&err](const std::string& error) {
+    err << "nianhao: " << error << " (see nianhao --help)\n";
     return 2;
-  }
+  };
+  if (!parsed.line) return usageError(parsed.error);
   const CommandLine& line = *parsed.line;
   if (line.mode == CommandLine::kHelp) {
     out << kUsage;
@@ -37,6 +38,10 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
     return 0;
   }
 
+  const bool queriesFromInput = line.mode == CommandLine::kQuery && line.operands.empty();
+  if (queriesFromInput && !place.queryLines)
+    return usageError("no query (give one, or pipe queries in, one a line)");
+
   std::string directory;
   try {
     directory = LocateTables(
@@ -45,9 +50,10 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
         EraEngine::Open(directory, line.gregorian ? WesternReckoning::ProlepticGregorian
                                                   : WesternReckoning::Reform);
     if (line.mode == CommandLine::kAnnotate)
-      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"),
-                         line.format.value_or(AnnotationFormat::kPlain), {line.carry}, engine, err);
-    return RunQueries(line.operands, line.json, engine, out, err);
+      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), line.annotationFormat,
+                         {line.carry}, engine, err);
+    return RunQueries(line.operands, queriesFromInput ? place.queryLines : nullptr,
+                      line.queryFormat, engine, out, err);
   } catch (const TableError& e) {
     err << "nianhao: " << e.what() << "\n";
   } catch (const EraTableError& e) {

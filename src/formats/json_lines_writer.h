@@ -17,6 +17,7 @@
 #include "calendar/western_date.h"
 #include "eras/era_index.h"
 #include "formats/input_decoder.h"
+#include "formats/json_text.h"
 
 namespace orrimel {
 
@@ -37,7 +38,7 @@ class JsonLinesWriter : public DateSink {
  private:
   // The keys from "era" to "date_text" for one reading, or, without one, for what the text
   // itself names (its month).
-  std::string ReadingFields(const FoundDate& date, const FoundReading* reading) const;
+  void ReadingFields(JsonObject& json, const FoundDate& date, const FoundReading* reading) const;
 
   const EraIndex& index_;
   WesternReckoning reckoning_;

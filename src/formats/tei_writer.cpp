@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar/western_date.h"
+#include "formats/record_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -63,20 +64,6 @@ std::string Header(std::string_view title, const std::vector<std::string>& sourc
   header += "</sourceDesc>\n</fileDesc>\n";
   if (calendars) header += kCalendars;
   return header + "</teiHeader>\n";
-}
-
-// An XML Schema year: at least four digits, a minus sign before the Common Era. Its years
-// are numbered as historians number them, -0001 being 1 BCE.
-std::string IsoYear(int year) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%s%04d", year < 0 ? "-" : "", year < 0 ? -year : year);
-  return text;
-}
-
-std::string IsoDate(const WesternDate& date) {
-  char text[8];
-  std::snprintf(text, sizeof text, "-%02d-%02d", date.month, date.day);
-  return IsoYear(date.year) + text;
 }
 
 std::string DateStartTag(const FoundDate& date) {

@@ -48,15 +48,16 @@ TEST(NianhaoProgram, PrintsOneLinePerRecordInSpanFirst) {
   const Outcome run = Nianhao({"天宝八载"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "天宝八载\t唐朝\t公元749年\t己丑\t玄宗 李隆基\n"
-            "天宝八载\t五代吴越\t公元915年\t乙亥\t武肃王 钱镠\t"
+            "天宝八载\t唐朝\t公元749年\t己丑\t玄宗 李隆基\t\t\t\n"
+            "天宝八载\t五代吴越\t公元915年\t乙亥\t武肃王 钱镠\t\t\t"
             "超出年号行用年限（公元908年—公元912年，共5年）\n");
 }
 
 TEST(NianhaoProgram, NamesTheSpanOfABareEraName) {
   const Outcome run = Nianhao({"唐贞观"});
-  EXPECT_EQ(run.out,
-            "贞观元年\t唐朝\t公元627年\t丁亥\t太宗 李世民\t年号行用公元627年—公元649年，共23年\n");
+  EXPECT_EQ(
+      run.out,
+      "唐贞观元年\t唐朝\t公元627年\t丁亥\t太宗 李世民\t\t\t年号行用公元627年—公元649年，共23年\n");
 }
 
 TEST(NianhaoProgram, WritesJsonLines) {
@@ -65,15 +66,16 @@ TEST(NianhaoProgram, WritesJsonLines) {
   const std::string first = run.out.substr(0, run.out.find('\n'));
   EXPECT_EQ(first,
             R"({"query":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
-            R"("year_text":"公元前140年","ganzhi":"辛丑","within_span":true,)"
-            R"("emperor":{"title":"武帝","name":"刘彻"}})");
+            R"("year_text":"公元前140年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+            R"("era_first":-140,"era_last":-135,"era_years":6,)"
+            R"("emperor":{"title":"武帝","name":"刘彻"},"notes":[]})");
   EXPECT_NE(run.out.find(R"({"query":"-140","era":"建元","dynasty":"西汉","year_in_era":1,)"),
             std::string::npos);
   const Outcome beyond = Nianhao({"--json", "元寿三年"});
-  EXPECT_NE(
-      beyond.out.find(
-          R"("year_in_era":3,"year":1,"year_text":"公元1年","ganzhi":"辛酉","within_span":false)"),
-      std::string::npos)
+  EXPECT_NE(beyond.out.find(
+                R"("year_in_era":3,"year":1,"year_text":"公元1年","ganzhi":"辛酉","reign":false,)"
+                R"("within_span":false)"),
+            std::string::npos)
       << beyond.out;
 }
 
@@ -85,9 +87,9 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
     std::string line;  // the line's date fields (and notes)
   };
   for (const Case& c : {
-           Case{{"武德九年六月初四"}, "\t公元626年7月2日\t庚申日\n"},
-           Case{{"武德九年六月庚申"}, "\t公元626年7月2日\t庚申日\n"},
-           Case{{"--gregorian", "武德九年六月庚申日"}, "\t公元626年7月5日\t庚申日\n"},
+           Case{{"武德九年六月初四"}, "\t公元626年7月2日\t庚申日\t\n"},
+           Case{{"武德九年六月庚申"}, "\t公元626年7月2日\t庚申日\t\n"},
+           Case{{"--gregorian", "武德九年六月庚申日"}, "\t公元626年7月5日\t庚申日\t\n"},
            Case{{"显德七年正月初四"}, "\t公元960年2月3日\t"},
            Case{{"崇祯十七年三月十九日"}, "\t公元1644年4月25日\t"},
            Case{{"宣统三年八月十九日"}, "\t公元1911年10月10日\t"},
@@ -103,9 +105,9 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
   }
   const Outcome json = Nianhao({"--json", "武德九年六月庚申"});
   EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
-                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian",)"
-                          R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日",)"
-                          R"("projected":false,"in_use":true})"),
+                          R"("calendar":"julian","jdn":1949887,"day_ganzhi":"庚申",)"
+                          R"("date_text":"公元626年7月2日","date_year":626,"date_month":7,)"
+                          R"("date_day":2,"projected":false,"in_use":true,"notes":[]})"),
             std::string::npos)
       << json.out;
   const Outcome bce = Nianhao({"--json", "西汉建元元年十月初一"});
@@ -129,7 +131,7 @@ TEST(NianhaoProgram, WesternDatesGiveTheDateOfEveryEraInUse) {
   };
   for (const Case& c : {
            Case{{"626-07-02"},
-                "武德九年六月初四\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年7月2日\t庚申日\n"},
+                "武德九年六月初四\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年7月2日\t庚申日\t\n"},
            Case{{"公元626年7月2日"}, "武德九年六月初四\t唐朝\t"},
            Case{{"前141年11月4日"}, "建元元年十月初一\t西汉\t公元前140年\t"},
            Case{{"--gregorian", "626-07-05"}, "武德九年六月初四\t唐朝\t"},
@@ -142,7 +144,7 @@ TEST(NianhaoProgram, WesternDatesGiveTheDateOfEveryEraInUse) {
   }
   const Outcome json = Nianhao({"--json", "626-07-02"});
   EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
-                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian")"),
+                          R"("calendar":"julian","jdn":1949887)"),
             std::string::npos)
       << json.out;
   EXPECT_EQ(Nianhao({"1582-10-10"}).status, 2);
@@ -175,7 +177,8 @@ TEST(NianhaoProgram, EmperorIsNullWhereTheLookupFindsNone) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             R"({"query":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
-            R"("year_text":"公元101年","ganzhi":"辛丑","within_span":true,"emperor":null})"
+            R"("year_text":"公元101年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+            R"("era_first":100,"era_last":109,"era_years":10,"emperor":null,"notes":[]})"
             "\n");
 }
 
@@ -211,7 +214,7 @@ TEST(NianhaoProgram, ExitStatusAndMessages) {
   broken.Write(kNianHaoFile, "");
   const StatusCase cases[] = {
       {{"贞观三年"}, 0, ""},
-      {{"某某三年", "贞观三年"}, 0, "某某三年"},
+      {{"某某三年", "贞观三年"}, 1, "某某三年"},
       {{"某某三年"}, 1, "某某三年"},
       {{"-300"}, 1, "before the first era"},
       {{"--tables", broken.str(), "贞观三年"}, 1, "贞观三年"},
@@ -220,7 +223,8 @@ TEST(NianhaoProgram, ExitStatusAndMessages) {
       {{"--tables"}, 2, "--tables"},
       {{"--encoding", "GBK", "贞观"}, 2, "--encoding"},
       {{"--json", "--annotate"}, 2, "--json"},
-      {{"--format", "tei", "贞观"}, 2, "--format is for --annotate"},
+      {{"--format", "tei", "贞观"}, 2, "tei is for --annotate"},
+      {{"--json", "--format", "tsv", "贞观"}, 2, "--json does not go with --format tsv"},
       {{"--carry", "贞观"}, 2, "--carry is for --annotate"},
       {{"--annotate", "--format", "xml"}, 2, "--format xml: not one of plain, jsonl, tei"},
       {{"--annotate", "--format"}, 2, "--format needs a value"},
