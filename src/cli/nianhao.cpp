@@ -24,6 +24,8 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
   if (line.mode == CommandLine::kVersion) {
     out << "nianhao " << version
         << "\n"
+           "Copyright (c) 2024-2027 Orrimel maintainers, under the MIT licence (see\n"
+           "share/doc/orrimel/copyright); the data it holds are under their own licences:\n"
            "Month table derived from the DDBC Time Authority Database (Chinese portion),\n"
            "Library and Information Center, Dharma Drum Buddhist College (法鼓佛教學院),\n"
            "http://authority.ddbc.edu.tw/ ; modified (one row per lunar month per regime,\n"
@@ -34,7 +36,9 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
            "Variant characters picked from a table compiled by Daniel Patrick Morgan,\n"
            "Copyright (c) 2025 Daniel Patrick MORGAN, under the MIT licence (installed as\n"
            "share/orrimel/variant_chars-LICENSE.txt), and from the Unihan database,\n"
-           "Copyright (c) 1991-2022 Unicode, Inc., under the Unicode terms of use.\n";
+           "Copyright (c) 1991-2022 Unicode, Inc., under the Unicode terms of use.\n"
+           "Traditional and variant characters from OpenCC's dictionaries,\n"
+           "Copyright (c) 2010-2022 BYVoid, under the Apache License, Version 2.0.\n";
     return 0;
   }
 

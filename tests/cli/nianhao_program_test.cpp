@@ -119,7 +119,9 @@ TEST(NianhaoProgram, VersionNamesTheSourcesOfItsDataAndTheirLicences) {
   const Outcome run = Nianhao({"--version"});
   EXPECT_EQ(run.status, 0);
   for (const char* credit : {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0",
-                             "Daniel Patrick MORGAN", "MIT licence", "Unicode, Inc."})
+                             "Daniel Patrick MORGAN", "MIT licence", "Unicode, Inc.",
+                             "Orrimel maintainers, under the MIT licence", "OpenCC",
+                             "Apache License, Version 2.0"})
     EXPECT_NE(run.out.find(credit), std::string::npos) << credit << "\n" << run.out;
 }
 
