@@ -150,6 +150,7 @@ std::string Field(std::string text) {
 std::string TsvRow(std::string_view query, const DateAnswer& reading, const QueryAnswer& answer) {
   const EraRecord& r = *reading.record;
   std::vector<std::string> f{Field(std::string(query)),
+                             reading.written,
                              r.nameUtf8,
                              reading.dynasty,
                              std::to_string(reading.answer.yearInEra),
@@ -180,7 +181,10 @@ std::string TsvRow(std::string_view query, const DateAnswer& reading, const Quer
   return Joined(f, "\t") + "\n";
 }
 
-constexpr int kTsvColumns = 21;
+constexpr std::string_view kTsvHeader =
+    "query\twritten\tera\tdynasty\tyear_in_era\tyear\tyear_text\tganzhi\truler\truler_name\t"
+    "month\tmonth_name\tday\tdate\tlast_date\tdays\tcalendar\tjdn\tday_ganzhi\tflags\tnote\terror";
+constexpr std::size_t kTsvColumns = std::count(kTsvHeader.begin(), kTsvHeader.end(), '\t') + 1;
 
 std::string TsvErrorRow(std::string_view query, const QueryAnswer& answer) {
   std::vector<std::string> f(kTsvColumns);
@@ -194,7 +198,7 @@ std::string JsonRecord(std::string_view query, const DateAnswer& reading,
                        const QueryAnswer& answer) {
   const EraRecord& r = *reading.record;
   JsonObject json;
-  json.String("query", query);
+  json.String("query", query).String("written", reading.written);
   EraFields(json, r, reading.dynasty, reading.answer.yearInEra, reading.answer.year);
   json.String("ganzhi", reading.ganzhi)
       .Bool("reign", r.reign)
@@ -269,10 +273,7 @@ std::string JsonError(std::string_view query, const QueryAnswer& answer) {
 
 }  // namespace
 
-std::string QueryTsvHeader() {
-  return "query\tera\tdynasty\tyear_in_era\tyear\tyear_text\tganzhi\truler\truler_name\tmonth\t"
-         "month_name\tday\tdate\tlast_date\tdays\tcalendar\tjdn\tday_ganzhi\tflags\tnote\terror\n";
-}
+std::string QueryTsvHeader() { return std::string(kTsvHeader) + "\n"; }
 
 std::string_view FaultWord(QueryFault fault) {
   switch (fault) {

@@ -65,11 +65,11 @@ TEST(NianhaoProgram, WritesJsonLines) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string first = run.out.substr(0, run.out.find('\n'));
   EXPECT_EQ(first,
-            R"({"query":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
+            R"({"query":"建元元年","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
             R"("year_text":"公元前140年","ganzhi":"辛丑","reign":false,"within_span":true,)"
             R"("era_first":-140,"era_last":-135,"era_years":6,)"
             R"("emperor":{"title":"武帝","name":"刘彻"},"notes":[]})");
-  EXPECT_NE(run.out.find(R"({"query":"-140","era":"建元","dynasty":"西汉","year_in_era":1,)"),
+  EXPECT_NE(run.out.find(R"({"query":"-140","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,)"),
             std::string::npos);
   const Outcome beyond = Nianhao({"--json", "元寿三年"});
   EXPECT_NE(beyond.out.find(
@@ -178,7 +178,7 @@ TEST(NianhaoProgram, EmperorIsNullWhereTheLookupFindsNone) {
   const Outcome run = Nianhao({"--tables", tables.str(), "--json", "甲乙二年"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            R"({"query":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
+            R"({"query":"甲乙二年","written":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
             R"("year_text":"公元101年","ganzhi":"辛丑","reign":false,"within_span":true,)"
             R"("era_first":100,"era_last":109,"era_years":10,"emperor":null,"notes":[]})"
             "\n");
