@@ -154,12 +154,33 @@ bool ShapedLikeEraDate(std::u32string_view text) {
   });
 }
 
-// A query without its blanks: a blank inside a date (贞观三年 六月) is read through, as
-// annotation reads a date broken across lines.
-std::u32string WithoutBlanks(std::u32string_view text) {
+std::u32string Trimmed(std::u32string_view text) {
+  const auto blank = [](char32_t ch) { return ch == U' ' || ch == U'\t' || ch == U'　'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::u32string(text);
+}
+
+bool Ideograph(char32_t ch) {
+  return (ch >= 0x3400 && ch <= 0x9fff) || (ch >= 0xf900 && ch <= 0xfaff) || ch >= 0x20000 ||
+         ch == U'〇';
+}
+
+// The text without the blanks between two ideographs (贞观三年 六月 → 贞观三年六月).
+std::u32string JoinedAcrossBlanks(std::u32string_view text) {
+  const auto blank = [](char32_t ch) { return ch == U' ' || ch == U'\t' || ch == U'　'; };
   std::u32string kept;
-  for (char32_t ch : text)
-    if (ch != U' ' && ch != U'\t' && ch != U'　') kept += ch;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (blank(text[i]) && !kept.empty() && Ideograph(kept.back())) {
+      std::size_t next = i;
+      while (next < text.size() && blank(text[next])) ++next;
+      if (next < text.size() && Ideograph(text[next])) {
+        i = next - 1;
+        continue;
+      }
+    }
+    kept += text[i];
+  }
   return kept;
 }
 
@@ -192,10 +213,8 @@ std::string DynastiesNamed(const std::vector<std::size_t>& named, const EraIndex
   return text;
 }
 
-}  // namespace
-
-ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
-  const std::u32string original = WithoutBlanks(query);
+// A query without blanks at its ends.
+ParsedQuery ParseTrimmed(const std::u32string& original, const EraIndex& index) {
   const std::u32string folded = index.Fold().Fold(original);
   ParsedQuery parsed{ParsedQuery::kUnknown, {}, {}, {}};
   // What went wrong with the readings tried, for the message when none reads: an era found
@@ -339,6 +358,20 @@ ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
     parsed.problem = "no era of that name in the tables";
   }
   return parsed;
+}
+
+}  // namespace
+
+// A blank inside an era date (贞观三年 六月) is read through, as annotation reads a date
+// broken across lines; Common-Era years and Western dates are read only as written.
+ParsedQuery ParseQuery(std::u32string_view query, const EraIndex& index) {
+  const std::u32string trimmed = Trimmed(query);
+  ParsedQuery parsed = ParseTrimmed(trimmed, index);
+  if (parsed.kind != ParsedQuery::kUnknown && parsed.kind != ParsedQuery::kMalformed) return parsed;
+  const std::u32string joined = JoinedAcrossBlanks(trimmed);
+  if (joined == trimmed) return parsed;
+  ParsedQuery read = ParseTrimmed(joined, index);
+  return read.kind == ParsedQuery::kYear || read.kind == ParsedQuery::kWesternDate ? parsed : read;
 }
 
 namespace {

@@ -82,12 +82,14 @@ std::string DateStartTag(const FoundDate& date) {
 }  // namespace
 
 TeiWriter::TeiWriter(TextEncoding encoding, std::string_view source, Place place, std::string& out)
-    : out_(out), decoder_(encoding) {
-  if (place == kDocument) out_ += kDeclaration;
+    : out_(out), decoder_(encoding), source_(source), place_(place) {}
+
+void TeiWriter::Begin() {
+  if (place_ == kDocument) out_ += kDeclaration;
   out_ += "<TEI";
   out_ += kNamespace;
   out_ += ">\n";
-  out_ += Header("Era dates in " + EscapedName(source), {std::string(source)}, place == kDocument);
+  out_ += Header("Era dates in " + EscapedName(source_), {source_}, place_ == kDocument);
   out_ += "<text xml:lang=\"zh\"><body><ab>";
 }
 
@@ -114,7 +116,7 @@ void TeiWriter::Date(std::string_view bytes, const FoundDate& date) {
   out_ += "</date>";
 }
 
-void TeiWriter::Finish() {
+void TeiWriter::End() {
   decoder_.Flush([this](char32_t ch) { AppendChar(ch); });
   out_ += "</ab></body></text>\n</TEI>\n";
 }

@@ -64,13 +64,16 @@ TEST(NianhaoProgram, WritesJsonLines) {
   const Outcome run = Nianhao({"--json", "建元元年", "-140"});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string first = run.out.substr(0, run.out.find('\n'));
-  EXPECT_EQ(first,
-            R"({"query":"建元元年","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
-            R"("year_text":"公元前140年","ganzhi":"辛丑","reign":false,"within_span":true,)"
-            R"("era_first":-140,"era_last":-135,"era_years":6,)"
-            R"("emperor":{"title":"武帝","name":"刘彻"},"notes":[]})");
-  EXPECT_NE(run.out.find(R"({"query":"-140","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,)"),
-            std::string::npos);
+  EXPECT_EQ(
+      first,
+      R"({"query":"建元元年","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
+      R"("year_text":"公元前140年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+      R"("era_first":-140,"era_last":-135,"era_years":6,)"
+      R"("emperor":{"title":"武帝","name":"刘彻"},"notes":[]})");
+  EXPECT_NE(
+      run.out.find(
+          R"({"query":"-140","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,)"),
+      std::string::npos);
   const Outcome beyond = Nianhao({"--json", "元寿三年"});
   EXPECT_NE(beyond.out.find(
                 R"("year_in_era":3,"year":1,"year_text":"公元1年","ganzhi":"辛酉","reign":false,)"
@@ -118,10 +121,10 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
 TEST(NianhaoProgram, VersionNamesTheSourcesOfItsDataAndTheirLicences) {
   const Outcome run = Nianhao({"--version"});
   EXPECT_EQ(run.status, 0);
-  for (const char* credit : {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0",
-                             "Daniel Patrick MORGAN", "MIT licence", "Unicode, Inc.",
-                             "Orrimel maintainers, under the MIT licence", "OpenCC",
-                             "Apache License, Version 2.0"})
+  for (const char* credit :
+       {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0", "Daniel Patrick MORGAN",
+        "MIT licence", "Unicode, Inc.", "Orrimel maintainers, under the MIT licence", "OpenCC",
+        "Apache License, Version 2.0"})
     EXPECT_NE(run.out.find(credit), std::string::npos) << credit << "\n" << run.out;
 }
 
@@ -177,11 +180,12 @@ TEST(NianhaoProgram, EmperorIsNullWhereTheLookupFindsNone) {
                        "<结束年>109</结束年></ITEM>"));
   const Outcome run = Nianhao({"--tables", tables.str(), "--json", "甲乙二年"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"query":"甲乙二年","written":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
-            R"("year_text":"公元101年","ganzhi":"辛丑","reign":false,"within_span":true,)"
-            R"("era_first":100,"era_last":109,"era_years":10,"emperor":null,"notes":[]})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"query":"甲乙二年","written":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
+      R"("year_text":"公元101年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+      R"("era_first":100,"era_last":109,"era_years":10,"emperor":null,"notes":[]})"
+      "\n");
 }
 
 TEST(NianhaoProgram, FindsTablesByOptionThenVariableThenWorkingDirectory) {
@@ -258,6 +262,10 @@ TEST(NianhaoProgram, AnnotatesFilesAndStandardInputAndWarnsOfInvalidBytes) {
   EXPECT_EQ(files.status, 0) << files.err;
   EXPECT_EQ(files.out, "唐贞观三年（公元629年）。文帝三年，開元廿年（公元732年）\xff");
   EXPECT_NE(files.err.find("b.txt: 1 byte not valid UTF-8"), std::string::npos) << files.err;
+  // A text in another encoding read as UTF-8: the warning names the option that reads it.
+  texts.Write("gbk.txt", test::G("東漢建武三年"));
+  const Outcome gbk = Nianhao({"--annotate", texts.str() + "/gbk.txt"});
+  EXPECT_NE(gbk.err.find("--encoding GBK"), std::string::npos) << gbk.err;
 
   const Outcome piped =
       Nianhao({"--encoding", "gbk", "--annotate"}, ORRIMEL_DATA_DIR, "", test::G("東漢建武三年"));
