@@ -153,19 +153,21 @@ std::optional<DateAnswer> EraEngine::MinguoReading(std::int64_t year,
 }
 
 std::optional<DayOfDate> EraEngine::GregorianEraDay(std::int64_t year, const MonthDayText& text,
-                                                    std::string& fault) const {
+                                                    AnswerProblem& fault) const {
   const MonthText& m = text.month;
   if (m.kind != MonthText::kNumbered || m.leap || m.later || m.value < 1 || m.value > 12) {
-    fault = "民国 counts its months in the Gregorian calendar: 一月 to 十二月, no leap month";
+    fault.text = "no such month: 民国 counts its months in the Gregorian calendar, 一月 to 十二月";
+    fault.fault = QueryFault::kNoSuchMonth;
     return std::nullopt;
   }
+  fault.fault = QueryFault::kNoSuchDay;
   const int y = static_cast<int>(std::clamp<std::int64_t>(year, -9999, 9999));
   const auto first = JdnFromWestern(y, m.value, 1, WesternReckoning::ProlepticGregorian);
   const auto next = m.value == 12
                         ? JdnFromWestern(y + 1, 1, 1, WesternReckoning::ProlepticGregorian)
                         : JdnFromWestern(y, m.value + 1, 1, WesternReckoning::ProlepticGregorian);
   if (!first || !next) {
-    fault = "no such day in the Gregorian calendar";
+    fault.text = "no such day in the Gregorian calendar";
     return std::nullopt;
   }
   const int days = *next - *first;
@@ -187,8 +189,9 @@ std::optional<DayOfDate> EraEngine::GregorianEraDay(std::int64_t year, const Mon
       break;
   }
   if (day < 1 || day > days) {
-    fault = text.day.kind == DayText::kSign ? std::string("no day of that sign falls in that month")
-                                            : "that month has " + std::to_string(days) + " days";
+    fault.text = text.day.kind == DayText::kSign
+                     ? std::string("no such day: no day of that sign falls in that month")
+                     : "no such day: that month has " + std::to_string(days) + " days";
     return std::nullopt;
   }
   const std::int32_t jdn = *first + day - 1;
@@ -247,7 +250,7 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
     const MonthDayText text{{MonthText::kNumbered, gregorian.month},
                             {DayText::kNumber, gregorian.day, std::nullopt},
                             0};
-    std::string fault;
+    AnswerProblem fault;
     minguo->day = GregorianEraDay(gregorian.year, text, fault);
     minguo->written = EraYearWritten(*minguo->record, minguo->answer.yearInEra) +
                       ChineseNumber(gregorian.month) + "月" + ChineseNumber(gregorian.day) + "日";
@@ -331,10 +334,10 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
     const EraRecord& record = index_.Records()[answer.record];
     DateAnswer reading = Reading(answer);
     if (withDay && IsGregorianEra(record)) {
-      std::string fault;
+      AnswerProblem fault{&record, {}};
       reading.day = GregorianEraDay(answer.year, *parsed.date.monthDay, fault);
       if (!reading.day) {
-        result.problems.push_back({&record, "no such day: " + fault, QueryFault::kNoSuchDay});
+        result.problems.push_back(std::move(fault));
         continue;
       }
     } else if (withDay) {

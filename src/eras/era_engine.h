@@ -116,9 +116,10 @@ class EraEngine {
  private:
   QueryAnswer AnswerWesternDate(const ParsedQuery& parsed) const;
   DateAnswer Reading(const EraAnswer& answer) const;
-  // The day of a date in 民国, counted in the Gregorian calendar; or why there is none.
+  // The day of a date in 民国, counted in the Gregorian calendar; or none, and `fault` says
+  // why.
   std::optional<DayOfDate> GregorianEraDay(std::int64_t year, const MonthDayText& text,
-                                           std::string& fault) const;
+                                           AnswerProblem& fault) const;
   // 民国's reading of a day or a year after 1911, when the qualifier allows it.
   std::optional<DateAnswer> MinguoReading(std::int64_t year, const std::u32string& qualifier) const;
   DayInUse InUse(std::size_t record, std::int32_t jdn) const;
