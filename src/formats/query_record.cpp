@@ -30,22 +30,32 @@ std::string SpanText(const EraRecord& r) {
   return YearText(r.first) + "—" + YearText(r.last) + "，共" + std::to_string(r.Length()) + "年";
 }
 
-// The eras of the query's name that have no such day, grouped by what they lack: 此月, 此日,
-// or a calendar to count by.
-std::vector<std::pair<std::string, std::vector<const AnswerProblem*>>> OtherEras(
-    const QueryAnswer& answer) {
-  std::vector<std::pair<std::string, std::vector<const AnswerProblem*>>> groups;
+// The problems of a query in groups of one key, in the order the keys first come; those the
+// key leaves out (an empty key) are in no group.
+using ProblemGroups = std::vector<std::pair<std::string, std::vector<const AnswerProblem*>>>;
+template <typename KeyOf>
+ProblemGroups Grouped(const QueryAnswer& answer, KeyOf&& keyOf) {
+  ProblemGroups groups;
   for (const AnswerProblem& p : answer.problems) {
-    if (!p.record) continue;
-    const std::string lack = p.fault == QueryFault::kNoSuchMonth  ? "无此月"
-                             : p.fault == QueryFault::kNoCalendar ? "无历可推此日"
-                                                                  : "无此日";
+    const std::string key = keyOf(p);
+    if (key.empty()) continue;
     auto it =
-        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == lack; });
-    if (it == groups.end()) it = groups.insert(groups.end(), {lack, {}});
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {key, {}});
     it->second.push_back(&p);
   }
   return groups;
+}
+
+// The eras of the query's name that have no such day, grouped by what they lack: 此月, 此日,
+// or a calendar to count by.
+ProblemGroups OtherEras(const QueryAnswer& answer) {
+  return Grouped(answer, [](const AnswerProblem& p) -> std::string {
+    if (!p.record) return {};
+    return p.fault == QueryFault::kNoSuchMonth  ? "无此月"
+           : p.fault == QueryFault::kNoCalendar ? "无历可推此日"
+                                                : "无此日";
+  });
 }
 
 // {"era":…,"dynasty":…,"error":…,"reason":…} for each era without such a day.
@@ -107,16 +117,14 @@ std::string FailureText(const QueryAnswer& answer) {
     if (!p.record) return p.text;
     return p.record->chaoDai + " " + p.record->nameUtf8 + ": " + p.text;
   }
-  std::vector<std::pair<std::string, std::vector<std::string>>> byText;
-  for (const AnswerProblem& p : answer.problems) {
-    auto it = std::find_if(byText.begin(), byText.end(),
-                           [&](const auto& g) { return g.first == p.text; });
-    if (it == byText.end()) it = byText.insert(byText.end(), {p.text, {}});
-    if (p.record) it->second.push_back(p.record->chaoDai + " " + p.record->nameUtf8);
-  }
   std::vector<std::string> parts;
-  for (const auto& [text, eras] : byText)
+  for (const auto& [text, problems] :
+       Grouped(answer, [](const AnswerProblem& p) { return p.text; })) {
+    std::vector<std::string> eras;
+    for (const AnswerProblem* p : problems)
+      if (p->record) eras.push_back(p->record->chaoDai + " " + p->record->nameUtf8);
     parts.push_back(eras.empty() ? text : text + " (" + Joined(eras, ", ") + ")");
+  }
   return Joined(parts, "; ");
 }
 
