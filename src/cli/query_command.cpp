@@ -21,12 +21,13 @@ int RunQueries(const std::vector<std::string>& queries, std::istream* lines, Que
   if (!lines) {
     for (const std::string& query : queries) answer(query);
   } else {
-    // A pipeline reads each answer as its line is answered.
     for (std::string line; std::getline(*lines, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.find_first_not_of(" \t") == std::string::npos) continue;
       answer(line);
-      out.flush();
+      // The answers so far go out whenever no more input is at hand, so that a program
+      // that writes a query and waits reads its answer; a file is answered in full pieces.
+      if (lines->rdbuf()->in_avail() <= 0) out.flush();
     }
     if (answered == 0) {
       err << "nianhao: no query (give one, or pipe queries in, one a line) (see nianhao --help)\n";
