@@ -98,6 +98,8 @@ std::vector<std::string> Flags(const DateAnswer& reading) {
     flag(d->day.date.leap, "leap_month");
     flag(d->day.date.repeat, "later_month");
     flag(d->wholeMonth, "whole_month");
+    // The month of the Gregorian reform: its last day is written in the new calendar.
+    flag(d->wholeMonth && d->lastWestern.calendar != d->western.calendar, "calendar_changes");
     flag(d->day.month.projected, "projected");
     flag(!d->calendarInForce.empty(), "other_calendar");
     flag(!d->writtenFirstSign.empty(), "first_sign_differs");
@@ -241,6 +243,7 @@ std::string JsonRecord(std::string_view query, const DateAnswer& reading,
           .Null("day_ganzhi")
           .String("date_text", MonthSpanText(*d))
           .Number("last_jdn", d->day.month.LastJdn())
+          .String("last_calendar", CalendarWord(d->lastWestern.calendar))
           .Number("days", d->day.month.days);
     } else {
       DayFields(json, l.day, d->day.jdn, d->western);

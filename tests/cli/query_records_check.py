@@ -46,6 +46,9 @@ CASES = [
      {"day": "", "date": "1795-03-21", "last_date": "1795-04-18", "days": "29",
       "flags": "leap_month,whole_month"}),
     ("贞观三年 六月", 0, {"month": 6, "day": None}, {"flags": "whole_month"}),
+    # The month the Gregorian calendar began in: its last day is a Gregorian one.
+    ("万历十年九月", 0, {"calendar": "julian", "last_calendar": "gregorian"},
+     {"date": "1582-09-17", "last_date": "1582-10-25", "flags": "whole_month,calendar_changes"}),
     # A day's number with its sign: answered when they agree, noted when they do not.
     ("武德九年六月初四庚申", 0, {"day": 4, "notes": []}, {"flags": ""}),
     ("武德九年六月初四丙辰", 0, {"day": 4, "written_day_sign": "丙辰",
