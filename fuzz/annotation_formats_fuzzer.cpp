@@ -301,9 +301,10 @@ std::string Annotate(std::string_view text, TextEncoding encoding, std::size_t p
                      DayPrecision days, AnnotatorOptions options, Arguments&&... arguments) {
   std::string out;
   Sink sink(std::forward<Arguments>(arguments)..., out);
+  sink.Begin();
   Annotator annotator(Index(), Automaton(), encoding, days, options, sink);
   fuzz::FeedInPieces(annotator, text, piece);
-  if constexpr (std::is_same_v<Sink, TeiWriter>) sink.Finish();
+  sink.End();
   return out;
 }
 
@@ -328,11 +329,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool utf8 = encoding == TextEncoding::kUtf8;
     const auto jsonLines = [&](std::size_t cut) {
       return Annotate<JsonLinesWriter>(text, encoding, cut, days, options, Index(), encoding,
-                                            days.reckoning);
+                                       days.reckoning);
     };
     const auto tei = [&](std::size_t cut) {
       return Annotate<TeiWriter>(text, encoding, cut, days, options, encoding, "fuzz",
-                                      TeiWriter::kDocument);
+                                 TeiWriter::kDocument);
     };
     const std::string lines = jsonLines(0), document = tei(0);
     if (jsonLines(piece) != lines) Fail("JSON Lines depend on the pieces");

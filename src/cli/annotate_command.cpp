@@ -94,6 +94,9 @@ int RunAnnotate(const std::vector<std::string>& files, const std::string& encodi
     if (invalid > 0) {
       err << "nianhao: warning: " << source << ": " << invalid << " byte"
           << (invalid == 1 ? "" : "s") << " not valid " << encoding << output.InvalidBytesFate()
+          << (*textEncoding == TextEncoding::kUtf8
+                  ? " (a text in GBK, GB18030 or Big5 is read with --encoding GBK and the like)"
+                  : "")
           << "\n";
     }
     if (const std::uint64_t disallowed = output.DisallowedChars(); disallowed > 0) {

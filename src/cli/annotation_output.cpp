@@ -25,13 +25,12 @@ AnnotationOutput::AnnotationOutput(AnnotationFormat format, const EraIndex& inde
       break;
     }
   }
+  sink_->Begin();
 }
 
 AnnotationOutput::~AnnotationOutput() = default;
 
-void AnnotationOutput::Finish() {
-  if (tei_) tei_->Finish();
-}
+void AnnotationOutput::Finish() { sink_->End(); }
 
 std::string_view AnnotationOutput::InvalidBytesFate() const {
   switch (format_) {

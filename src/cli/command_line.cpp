@@ -5,14 +5,16 @@
 namespace orrimel::cli {
 
 const char* const kUsage =
-    "usage: nianhao [--tables DIR] [--json] [--gregorian] QUERY...\n"
+    "usage: nianhao [--tables DIR] [--json | --format plain|tsv|jsonl] [--gregorian] [QUERY...]\n"
     "       nianhao [--tables DIR] [--encoding ENC] [--gregorian] [--carry]\n"
     "               [--format plain|jsonl|tei] --annotate [FILE...]\n"
     "A QUERY is an era date (贞观三年, 開元廿年, 贞观3年, 天宝八载), an era name (贞观) or a year\n"
     "(629, 公元629年, -140, 前140, 公元前140年), optionally after a dynasty (唐, 东汉, 北魏).\n"
     "An era date may go on with a month and a day (武德九年六月初四, 六月庚申, 闰四月朔): the\n"
     "answer is then the Julian date before 1582-10-15 and the Gregorian after, or the\n"
-    "Gregorian for every day with --gregorian. --annotate writes the year, or the day of a\n"
+    "Gregorian for every day with --gregorian. Without a QUERY, each line of standard input\n"
+    "is one. --json (--format jsonl) writes a JSON record per reading or failed query,\n"
+    "--format tsv a header and a row each. --annotate writes the year, or the day of a\n"
     "whole date, after every era date of the text; --format jsonl writes a JSON line per\n"
     "date found instead, --format tei the text as TEI with a <date> around every date, and\n"
     "--carry also dates a year or month that takes its era from the dates before it.\n"
@@ -20,10 +22,17 @@ const char* const kUsage =
 
 namespace {
 
-std::optional<AnnotationFormat> FormatNamed(const std::string& name) {
+std::optional<AnnotationFormat> AnnotationFormatNamed(const std::string& name) {
   if (name == "plain") return AnnotationFormat::kPlain;
   if (name == "jsonl") return AnnotationFormat::kJsonLines;
   if (name == "tei") return AnnotationFormat::kTei;
+  return std::nullopt;
+}
+
+std::optional<QueryFormat> QueryFormatNamed(const std::string& name) {
+  if (name == "plain") return QueryFormat::kPlain;
+  if (name == "tsv") return QueryFormat::kTsv;
+  if (name == "jsonl") return QueryFormat::kJsonLines;
   return std::nullopt;
 }
 
@@ -33,6 +42,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   bool optionsEnded = false;
   bool annotate = false;
+  bool json = false;
+  std::optional<std::string> format;
   const auto fail = [](std::string message) { return ParsedCommandLine{std::nullopt, message}; };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
@@ -45,7 +56,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (a == "--") {
       optionsEnded = true;
     } else if (a == "--json") {
-      line.json = true;
+      json = true;
     } else if (a == "--gregorian") {
       line.gregorian = true;
     } else if (a == "--carry") {
@@ -74,22 +85,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.tables = value;
       } else if (a.starts_with("--encoding")) {
         line.encoding = value;
-      } else if (!(line.format = FormatNamed(value))) {
-        return fail("--format " + value + ": not one of plain, jsonl, tei");
+      } else {
+        format = value;
       }
     } else {
       return fail("unknown option " + a);
     }
   }
   if (annotate) {
-    if (line.json) return fail("--json does not go with --annotate");
+    if (json) return fail("--json does not go with --annotate (--format jsonl does)");
+    if (format) {
+      const auto named = AnnotationFormatNamed(*format);
+      if (!named) return fail("--format " + *format + ": not one of plain, jsonl, tei");
+      line.annotationFormat = *named;
+    }
     line.mode = CommandLine::kAnnotate;
     return {line, {}};
   }
   if (line.encoding) return fail("--encoding is for --annotate");
-  if (line.format) return fail("--format is for --annotate");
   if (line.carry) return fail("--carry is for --annotate");
-  if (line.operands.empty()) return fail("no query");
+  if (format) {
+    const auto named = QueryFormatNamed(*format);
+    if (!named)
+      return fail("--format " + *format + ": not one of plain, tsv, jsonl" +
+                  (*format == "tei" ? " (tei is for --annotate)" : ""));
+    if (json && *named != QueryFormat::kJsonLines)
+      return fail("--json does not go with --format " + *format);
+    line.queryFormat = *named;
+  }
+  if (json) line.queryFormat = QueryFormat::kJsonLines;
   return {line, {}};
 }
 

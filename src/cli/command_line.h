@@ -1,5 +1,5 @@
 // The command line of nianhao:
-//   nianhao [--tables DIR] [--json] [--gregorian] QUERY...
+//   nianhao [--tables DIR] [--json | --format plain|tsv|jsonl] [--gregorian] [QUERY...]
 //   nianhao [--tables DIR] [--encoding ENC] [--format plain|jsonl|tei] [--carry] --annotate
 //           [FILE...]
 #pragma once
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "formats/query_record.h"
 
 namespace orrimel::cli {
 
@@ -17,11 +19,12 @@ struct CommandLine {
   enum Mode { kQuery, kAnnotate, kHelp, kVersion } mode = kQuery;
   std::optional<std::string> tables;
   std::optional<std::string> encoding;
-  bool json = false;
-  bool gregorian = false;                  // proleptic Gregorian dates for every day
-  std::optional<AnnotationFormat> format;  // none given: plain
-  bool carry = false;                      // annotation dates what the context carries
-  std::vector<std::string> operands;       // queries, or files to annotate ("-": standard input)
+  bool gregorian = false;                         // proleptic Gregorian dates for every day
+  QueryFormat queryFormat = QueryFormat::kPlain;  // --json is kJsonLines
+  AnnotationFormat annotationFormat = AnnotationFormat::kPlain;
+  bool carry = false;                 // annotation dates what the context carries
+  std::vector<std::string> operands;  // queries (none: standard input's lines), or files to
+                                      // annotate ("-" or none: standard input)
 };
 
 // The parsed command line, or the usage error that names the argument at fault. An

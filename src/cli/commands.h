@@ -1,7 +1,9 @@
 // The two things nianhao does, over tables already read. Each returns the exit status:
-// 0 something matched (or the text was annotated), 1 nothing matched, 2 bad input.
+// 0 every query matched (or the text was annotated), 1 some query matched nothing, 2 bad
+// input (a query that is no date).
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,10 +14,11 @@
 
 namespace orrimel::cli {
 
-// Each query's readings onto `out`, why it has none (or why some era has no such day) onto
-// `err`.
-int RunQueries(const std::vector<std::string>& queries, bool json, const EraEngine& engine,
-               std::ostream& out, std::ostream& err);
+// Each query's readings onto `out` in the format asked for (a TSV under its header), or its
+// error record; one line onto `err` for each query without a reading. The queries are
+// `queries`, or, when `lines` is given, its lines (blank ones skipped).
+int RunQueries(const std::vector<std::string>& queries, std::istream* lines, QueryFormat format,
+               const EraEngine& engine, std::ostream& out, std::ostream& err);
 
 // Annotates the files in turn ("-" or none: standard input) onto standard output in the
 // format asked for; whole dates get their day when the engine has a month table.

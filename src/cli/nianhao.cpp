@@ -11,10 +11,11 @@ namespace orrimel::cli {
 int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& place,
                const std::string& version, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
-  if (!parsed.line) {
-    err << "nianhao: " << parsed.error << "\n" << kUsage;
+  const auto usageError = [&err](const std::string& error) {
+    err << "nianhao: " << error << " (see nianhao --help)\n";
     return 2;
-  }
+  };
+  if (!parsed.line) return usageError(parsed.error);
   const CommandLine& line = *parsed.line;
   if (line.mode == CommandLine::kHelp) {
     out << kUsage;
@@ -23,6 +24,8 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
   if (line.mode == CommandLine::kVersion) {
     out << "nianhao " << version
         << "\n"
+           "Copyright (c) 2024-2027 Orrimel maintainers, under the MIT licence (see\n"
+           "share/doc/orrimel/copyright); the data it holds are under their own licences:\n"
            "Month table derived from the DDBC Time Authority Database (Chinese portion),\n"
            "Library and Information Center, Dharma Drum Buddhist College (法鼓佛教學院),\n"
            "http://authority.ddbc.edu.tw/ ; modified (one row per lunar month per regime,\n"
@@ -33,9 +36,15 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
            "Variant characters picked from a table compiled by Daniel Patrick Morgan,\n"
            "Copyright (c) 2025 Daniel Patrick MORGAN, under the MIT licence (installed as\n"
            "share/orrimel/variant_chars-LICENSE.txt), and from the Unihan database,\n"
-           "Copyright (c) 1991-2022 Unicode, Inc., under the Unicode terms of use.\n";
+           "Copyright (c) 1991-2022 Unicode, Inc., under the Unicode terms of use.\n"
+           "Traditional and variant characters from OpenCC's dictionaries,\n"
+           "Copyright (c) 2010-2022 BYVoid, under the Apache License, Version 2.0.\n";
     return 0;
   }
+
+  const bool queriesFromInput = line.mode == CommandLine::kQuery && line.operands.empty();
+  if (queriesFromInput && !place.queryLines)
+    return usageError("no query (give one, or pipe queries in, one a line)");
 
   std::string directory;
   try {
@@ -45,9 +54,10 @@ int RunNianhao(const std::vector<std::string>& arguments, const ProgramPlace& pl
         EraEngine::Open(directory, line.gregorian ? WesternReckoning::ProlepticGregorian
                                                   : WesternReckoning::Reform);
     if (line.mode == CommandLine::kAnnotate)
-      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"),
-                         line.format.value_or(AnnotationFormat::kPlain), {line.carry}, engine, err);
-    return RunQueries(line.operands, line.json, engine, out, err);
+      return RunAnnotate(line.operands, line.encoding.value_or("UTF-8"), line.annotationFormat,
+                         {line.carry}, engine, err);
+    return RunQueries(line.operands, queriesFromInput ? place.queryLines : nullptr,
+                      line.queryFormat, engine, out, err);
   } catch (const TableError& e) {
     err << "nianhao: " << e.what() << "\n";
   } catch (const EraTableError& e) {

@@ -51,6 +51,24 @@ std::string EraYearWritten(const EraRecord& record, std::int64_t n) {
   return record.nameUtf8 + ChineseYearNumeral(static_cast<int>(n)) + "年";
 }
 
+// 民国, the era whose days are Gregorian.
+bool IsGregorianEra(const EraRecord& record) {
+  return record.nameUtf8 == "民国" && record.chaoDai == "中华民国";
+}
+
+// A ruler's title as a reign record names it: 景帝 for 景帝中元.
+std::string RulerTitle(const EraRecord& reign) {
+  std::string title = reign.nameUtf8;
+  for (std::string_view period : {"中元", "后元"})
+    if (reign.period && title.ends_with(period)) title.resize(title.size() - period.size());
+  return title;
+}
+
+QueryFault FaultOf(LunarDateError::Fault fault) {
+  return fault == LunarDateError::Fault::NoSuchMonth ? QueryFault::kNoSuchMonth
+                                                     : QueryFault::kNoSuchDay;
+}
+
 }  // namespace
 
 EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
@@ -99,15 +117,97 @@ DateAnswer EraEngine::Reading(const EraAnswer& answer) const {
                      {},
                      YearText(answer.year),
                      GanZhi(answer.year),
+                     record.chaoDai,
                      RulerOf(record, answer.year, tables_.DiWangList)};
+  if (record.reign) {
+    // A ruler's count reads as the eras of his regime do: their 朝代, and the ruler the era in
+    // use that year names; best an era he proclaimed himself.
+    const EraRecord* era = nullptr;
+    for (const EraRecord& other : index_.Records()) {
+      if (other.reign || other.first > answer.year || other.last < answer.year) continue;
+      if (std::none_of(record.qualifiers.begin(), record.qualifiers.end(),
+                       [&](const std::u32string& q) { return EraIndex::Names(q, other); }))
+        continue;
+      if (!era || (era->first < record.first && other.first >= record.first)) era = &other;
+    }
+    if (era) {
+      reading.dynasty = era->chaoDai;
+      if (!reading.ruler) reading.ruler = RulerOf(*era, answer.year, tables_.DiWangList);
+    }
+    if (!reading.ruler) reading.ruler = Ruler{RulerTitle(record), ""};
+  }
+  reading.taiwan = IsGregorianEra(record) && answer.year > record.last;
   return reading;
+}
+
+std::optional<DateAnswer> EraEngine::MinguoReading(std::int64_t year,
+                                                   const std::u32string& qualifier) const {
+  for (std::size_t k = 0; k < index_.Records().size(); ++k) {
+    const EraRecord& record = index_.Records()[k];
+    if (!IsGregorianEra(record)) continue;
+    if (year < record.first || (!qualifier.empty() && !EraIndex::Names(qualifier, record)))
+      return std::nullopt;
+    return Reading(EraAnswer{k, CommonEraToEraYear(record.first, year), year, year <= record.last});
+  }
+  return std::nullopt;
+}
+
+std::optional<DayOfDate> EraEngine::GregorianEraDay(std::int64_t year, const MonthDayText& text,
+                                                    AnswerProblem& fault) const {
+  const MonthText& m = text.month;
+  if (m.kind != MonthText::kNumbered || m.leap || m.later || m.value < 1 || m.value > 12) {
+    fault.text = "no such month: 民国 counts its months in the Gregorian calendar, 一月 to 十二月";
+    fault.fault = QueryFault::kNoSuchMonth;
+    return std::nullopt;
+  }
+  fault.fault = QueryFault::kNoSuchDay;
+  const int y = static_cast<int>(std::clamp<std::int64_t>(year, -9999, 9999));
+  const auto first = JdnFromWestern(y, m.value, 1, WesternReckoning::ProlepticGregorian);
+  const auto next = m.value == 12
+                        ? JdnFromWestern(y + 1, 1, 1, WesternReckoning::ProlepticGregorian)
+                        : JdnFromWestern(y, m.value + 1, 1, WesternReckoning::ProlepticGregorian);
+  if (!first || !next) {
+    fault.text = "no such day in the Gregorian calendar";
+    return std::nullopt;
+  }
+  const int days = *next - *first;
+  int day = 1;
+  switch (text.day.kind) {
+    case DayText::kNone:
+    case DayText::kFirst:
+      break;
+    case DayText::kLast:
+      day = days;
+      break;
+    case DayText::kNumber:
+      day = text.day.value;
+      break;
+    case DayText::kSign:
+      day = 0;
+      for (int d = 1; d <= days; ++d)
+        if (DayGanzhi(*first + d - 1) == text.day.value) day = d;
+      break;
+  }
+  if (day < 1 || day > days) {
+    fault.text = text.day.kind == DayText::kSign
+                     ? std::string("no such day: no day of that sign falls in that month")
+                     : "no such day: that month has " + std::to_string(days) + " days";
+    return std::nullopt;
+  }
+  const std::int32_t jdn = *first + day - 1;
+  const LunarMonth month{*first, static_cast<std::int16_t>(y),    static_cast<std::int8_t>(m.value),
+                         false,  static_cast<std::uint8_t>(days), false};
+  DayOfDate found{LunarDay{0, {y, m.value, false, day, false}, jdn, month},
+                  WesternFromJdn(jdn, reckoning_), GanzhiName(DayGanzhi(jdn))};
+  found.gregorianEra = true;
+  return found;
 }
 
 QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
   QueryAnswer result;
   if (!calendar_) {
     result.outcome = QueryAnswer::kBad;
-    result.problems.push_back({nullptr, NoMonthTable()});
+    result.problems.push_back({nullptr, NoMonthTable(), QueryFault::kNoMonthTable});
     return result;
   }
   const auto jdn =
@@ -118,7 +218,8 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
         {nullptr,
          std::string("no such day in the ") +
              (reckoning_ == WesternReckoning::Reform ? "Julian or Gregorian" : "Gregorian") +
-             " calendar"});
+             " calendar",
+         QueryFault::kNoSuchDay});
     return result;
   }
   const MonthTable& table = *calendar_;
@@ -143,12 +244,25 @@ QueryAnswer EraEngine::AnswerWesternDate(const ParsedQuery& parsed) const {
       break;
     }
   }
+  // 民国 counts the Gregorian calendar's days: its date is the Western one.
+  const WesternDate gregorian = WesternFromJdn(*jdn, WesternReckoning::ProlepticGregorian);
+  if (auto minguo = MinguoReading(gregorian.year, parsed.year.qualifier)) {
+    const MonthDayText text{{MonthText::kNumbered, gregorian.month},
+                            {DayText::kNumber, gregorian.day, std::nullopt},
+                            0};
+    AnswerProblem fault;
+    minguo->day = GregorianEraDay(gregorian.year, text, fault);
+    minguo->written = EraYearWritten(*minguo->record, minguo->answer.yearInEra) +
+                      ChineseNumber(gregorian.month) + "月" + ChineseNumber(gregorian.day) + "日";
+    if (minguo->day) result.dates.push_back(std::move(*minguo));
+  }
   // A day an era counted is read by the era; a ruler's count only where no era is there.
   if (std::any_of(result.dates.begin(), result.dates.end(),
                   [](const DateAnswer& d) { return !d.record->reign; }))
     std::erase_if(result.dates, [](const DateAnswer& d) { return d.record->reign; });
   if (result.dates.empty()) {
-    result.problems.push_back({nullptr, "no era of the tables counted that day"});
+    result.problems.push_back(
+        {nullptr, "no era of the tables counted that day", QueryFault::kNoEraThatDay});
     return result;
   }
   // The eras in use that day first; after them, marked, those a later reader counts the day's
@@ -165,18 +279,21 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
   const auto chars = DecodeUtf8(query);
   if (!chars) {
     result.outcome = QueryAnswer::kBad;
-    result.problems.push_back({nullptr, "not valid UTF-8"});
+    result.problems.push_back({nullptr, "not valid UTF-8", QueryFault::kNotUtf8});
     return result;
   }
   const ParsedQuery parsed = ParseQuery(*chars, index_);
   std::vector<EraAnswer> answers;
   switch (parsed.kind) {
     case ParsedQuery::kMalformed:
-      result.outcome = QueryAnswer::kBad;
-      result.problems.push_back({nullptr, parsed.problem});
+      // A month no year has is a date that names nothing, as a day no month has is; any
+      // other fault leaves no date to read.
+      result.outcome =
+          parsed.fault == QueryFault::kNoSuchMonth ? QueryAnswer::kNone : QueryAnswer::kBad;
+      result.problems.push_back({nullptr, parsed.problem, parsed.fault});
       return result;
     case ParsedQuery::kUnknown:
-      result.problems.push_back({nullptr, "no era of that name in the tables"});
+      result.problems.push_back({nullptr, parsed.problem, parsed.fault});
       return result;
     case ParsedQuery::kWesternDate:
       return AnswerWesternDate(parsed);
@@ -185,37 +302,57 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
       break;
     case ParsedQuery::kYear:
       answers = AnswerYear(parsed.year, index_);
-      if (answers.empty()) {
-        const std::string year = YearText(parsed.year.year);
-        result.problems.push_back({nullptr, parsed.year.year < index_.Earliest()
-                                                ? year +
-                                                      " is before the first era in the tables (" +
-                                                      YearText(index_.Earliest()) + ")"
-                                                : "no era in the tables was in use in " + year});
-        return result;
-      }
       break;
   }
+  if (parsed.kind == ParsedQuery::kYear && answers.empty()) {
+    // The years of 民国 after 1949, counted on in 台湾.
+    if (auto taiwan = MinguoReading(parsed.year.year, parsed.year.qualifier)) {
+      taiwan->written = EraYearWritten(*taiwan->record, taiwan->answer.yearInEra);
+      result.dates.push_back(std::move(*taiwan));
+      result.outcome = QueryAnswer::kMatched;
+      return result;
+    }
+    const std::string year = YearText(parsed.year.year);
+    result.problems.push_back(
+        {nullptr,
+         parsed.year.year < index_.Earliest()
+             ? year + " is before the first era in the tables (" + YearText(index_.Earliest()) + ")"
+             : "no era in the tables was in use in " + year,
+         QueryFault::kNoEraThatYear});
+    return result;
+  }
   const bool withDay = parsed.kind == ParsedQuery::kEraDate && parsed.date.monthDay;
-  if (withDay && !calendar_) {
+  const bool needsTable = std::any_of(answers.begin(), answers.end(), [&](const EraAnswer& a) {
+    return !IsGregorianEra(index_.Records()[a.record]);
+  });
+  if (withDay && needsTable && !calendar_) {
     result.outcome = QueryAnswer::kBad;
-    result.problems.push_back({nullptr, NoMonthTable()});
+    result.problems.push_back({nullptr, NoMonthTable(), QueryFault::kNoMonthTable});
     return result;
   }
   for (const EraAnswer& answer : answers) {
     const EraRecord& record = index_.Records()[answer.record];
     DateAnswer reading = Reading(answer);
-    if (withDay) {
+    if (withDay && IsGregorianEra(record)) {
+      AnswerProblem fault{&record, {}};
+      reading.day = GregorianEraDay(answer.year, *parsed.date.monthDay, fault);
+      if (!reading.day) {
+        result.problems.push_back(std::move(fault));
+        continue;
+      }
+    } else if (withDay) {
       const MonthDayText& text = *parsed.date.monthDay;
       const EraDay found =
           DayOfEraDate(*calendar_, CalendarsOfEra(*calendar_, record), answer.year, text);
       if (found.noCalendar) {
         result.problems.push_back(
-            {&record, "no such day: the month table has no calendar for " + record.chaoDai});
+            {&record, "no such day: the month table has no calendar for " + record.chaoDai,
+             QueryFault::kNoCalendar});
         continue;
       }
       if (!found.day) {
-        result.problems.push_back({&record, "no such day: " + DayFault(found, text.month)});
+        result.problems.push_back(
+            {&record, "no such day: " + DayFault(found, text.month), FaultOf(found.fault)});
         continue;
       }
       reading.day = DayOfDate{*found.day, WesternFromJdn(found.day->jdn, reckoning_),
@@ -225,8 +362,15 @@ QueryAnswer EraEngine::Answer(std::string_view query) const {
         reading.day->calendarInForce = GbkToUtf8(calendar_->Name(found.day->calendar));
       reading.inUse = InUse(answer.record, found.day->jdn);
     }
+    if (reading.day && parsed.date.monthDay->day.kind == DayText::kNone) {
+      reading.day->wholeMonth = true;
+      reading.day->lastWestern = WesternFromJdn(reading.day->day.month.LastJdn(), reckoning_);
+    }
+    if (reading.day && parsed.date.daySign &&
+        DayGanzhi(reading.day->day.jdn) != *parsed.date.daySign)
+      reading.day->writtenDaySign = GanzhiName(*parsed.date.daySign);
     if (parsed.kind == ParsedQuery::kEraDate) {
-      reading.written = EncodeUtf8(parsed.date.written);
+      reading.written = EncodeUtf8(parsed.date.written);  // with the dynasty written
       reading.bareName = !parsed.date.yearInEra && !parsed.date.yearSign;
       reading.countWritten = parsed.date.yearInEra.has_value();
       if (reading.bareName) reading.written += "元年";

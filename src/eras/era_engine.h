@@ -34,6 +34,15 @@ struct DayOfDate {
   // The calendar the month was in (UTF-8) when it is not the era's own: the one in force
   // before the regime's own calendar began (武德元年正月 is 隋's), else empty.
   std::string calendarInForce = {};
+  // The date named a month without a day: `day` is its first day, and the answer is the
+  // whole month, from it to day.month.LastJdn().
+  bool wholeMonth = false;
+  WesternDate lastWestern = {};  // the month's last day, with wholeMonth
+  // The sign written after the day's number (初四庚申), when the day bears another one; else
+  // empty. The day is the number's.
+  std::string writtenDaySign = {};
+  // The era counts its days in the Gregorian calendar (民国): the month is the Western one.
+  bool gregorianEra = false;
 };
 
 // Whether the era was in use on the day a reading names, as far as the source knows.
@@ -51,12 +60,17 @@ struct DateAnswer {
   std::string written;   // the era and year: as the query wrote them, or 靖康二年 for a year
   std::string yearText;  // 公元629年
   std::string ganzhi;    // 己丑
+  // The 朝代 as the answers write it: the record's, or for a ruler's count that of the eras
+  // of his regime (唐朝 for 唐太宗三年).
+  std::string dynasty;
   std::optional<Ruler> ruler;
   bool bareName = false;      // the query named the era only: its span is worth telling
   bool variantName = false;   // written with a form other than the record's own name
   bool countWritten = false;  // the query wrote the year's number (it may also give its sign)
   std::optional<DayOfDate> day = std::nullopt;
   DayInUse inUse = DayInUse::kUnknown;
+  // A year of 民国 after 1949, as 台湾 went on counting them.
+  bool taiwan = false;
 };
 
 // Why a query, or one era's reading of it, got no answer. `record` is the era it concerns,
@@ -64,6 +78,7 @@ struct DateAnswer {
 struct AnswerProblem {
   const EraRecord* record = nullptr;
   std::string text;
+  QueryFault fault = QueryFault::kNone;
 };
 
 struct QueryAnswer {
@@ -101,6 +116,12 @@ class EraEngine {
  private:
   QueryAnswer AnswerWesternDate(const ParsedQuery& parsed) const;
   DateAnswer Reading(const EraAnswer& answer) const;
+  // The day of a date in 民国, counted in the Gregorian calendar; or none, and `fault` says
+  // why.
+  std::optional<DayOfDate> GregorianEraDay(std::int64_t year, const MonthDayText& text,
+                                           AnswerProblem& fault) const;
+  // 民国's reading of a day or a year after 1911, when the qualifier allows it.
+  std::optional<DateAnswer> MinguoReading(std::int64_t year, const std::u32string& qualifier) const;
   DayInUse InUse(std::size_t record, std::int32_t jdn) const;
 
   ReferenceTables tables_;

@@ -21,12 +21,33 @@ namespace orrimel {
 struct EraDate {
   std::u32string qualifier;              // folded; empty: any dynasty
   std::u32string name;                   // folded, as the index knows it
-  std::u32string written;                // the era and year as the query wrote them
+  std::u32string written;                // the date as the query wrote it, dynasty and all
   std::optional<int> yearInEra;          // nothing: a bare era name, or a year named by its sign
   std::optional<MonthDayText> monthDay;  // a month, and maybe a day, after the year
   std::optional<int> yearSign;  // the year's 干支 (0 for 甲子): 嘉靖甲子, 贞观三年岁次己丑
   bool zai = false;             // the year written with 载, as 唐 wrote its years 744-758
   std::u32string ruler;         // a ruler before the era (唐太宗贞观三年): the eras he used
+  // A day's sign written after its number (武德九年六月初四庚申): both name the day, and the
+  // answer checks one against the other.
+  std::optional<int> daySign = std::nullopt;
+};
+
+// What kind of fault a query, or one era's reading of it, has: the records name it by a word
+// of their own, so that a pipeline can tell the faults apart.
+enum class QueryFault {
+  kNone,
+  kNotADate,       // no query form at all (貞觀之治, abc)
+  kNotUtf8,        //
+  kNoYearZero,     //
+  kUnknownEra,     // shaped like an era date, but no era of that name
+  kNotOfDynasty,   // the era exists, but not under the dynasty written before it (宋貞觀三年)
+  kNoSuchYear,     // the era has no year of that sign
+  kNoSuchMonth,    // a month no year has (十三月), or one that year lacks
+  kNoSuchDay,      // a day the month lacks
+  kNoCalendar,     // the month table has no calendar for the era's regime
+  kNoMonthTable,   // a day asked for, but the tables' directory has no month table
+  kNoEraThatYear,  // a Common-Era year no era of the tables was in use in
+  kNoEraThatDay,   // a Western day no era's calendar counted
 };
 
 struct CommonEraYear {
@@ -45,6 +66,11 @@ struct ParsedQuery {
   EraDate date;
   CommonEraYear year;
   std::string problem;
+  QueryFault fault = QueryFault::kNone;  // with `problem`
+  // kUnknown: the era name that exists, though not under the dynasty written (貞觀 of 宋),
+  // and the dynasty as written.
+  std::u32string nameElsewhere = {};
+  std::u32string dynastyWritten = {};
   int month = 0, day = 0;  // of a Western date, whose year is in `year`
 };
 

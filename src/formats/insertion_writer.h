@@ -14,6 +14,7 @@
 #include "annotation/found_date.h"
 #include "calendar/western_date.h"
 #include "eras/era_index.h"
+#include "formats/format_sink.h"
 #include "text/text_encoding.h"
 
 namespace orrimel {
@@ -34,7 +35,7 @@ std::string AnnotationText(const std::vector<FoundReading>& readings, const EraI
   return text + "）";
 }
 
-class InsertionWriter : public DateSink {
+class InsertionWriter : public FormatSink {
  public:
   // Appends to `out`, the insertions in the text's encoding.
   InsertionWriter(const EraIndex& index, TextEncoding encoding, WesternReckoning reckoning,

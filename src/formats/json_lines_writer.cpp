@@ -1,9 +1,6 @@
 #include "formats/json_lines_writer.h"
 
-#include "calendar/month_day_text.h"
-#include "eras/years.h"
-#include "formats/json_text.h"
-#include "text/ganzhi_name.h"
+#include "formats/record_fields.h"
 
 namespace orrimel {
 
@@ -11,36 +8,28 @@ JsonLinesWriter::JsonLinesWriter(const EraIndex& index, TextEncoding encoding,
                                  WesternReckoning reckoning, std::string& out)
     : index_(index), reckoning_(reckoning), out_(out), decoder_(encoding) {}
 
-std::string JsonLinesWriter::ReadingFields(const FoundDate& date,
-                                           const FoundReading* reading) const {
-  std::string json;
+void JsonLinesWriter::ReadingFields(JsonObject& json, const FoundDate& date,
+                                    const FoundReading* reading) const {
   if (reading) {
     const EraRecord& r = index_.Records()[reading->record];
-    json = "\"era\":" + JsonString(r.nameUtf8) + ",\"dynasty\":" + JsonString(r.chaoDai) +
-           ",\"year_in_era\":" + std::to_string(reading->yearInEra) +
-           ",\"year\":" + std::to_string(reading->year) +
-           ",\"year_text\":" + JsonString(YearText(reading->year));
+    EraFields(json, r, r.chaoDai, reading->yearInEra, reading->year);
   } else {
-    json = R"("era":null,"dynasty":null,"year_in_era":null,"year":null,"year_text":null)";
+    NoEraFields(json);
   }
   // The reading's day names its month as its calendar has it (一月 of the 建子 calendar);
   // without a day, the month is the one the text names.
   const LunarDay* day = reading && reading->day ? &*reading->day : nullptr;
   if (day) {
-    json += "," + JsonMonthFields(day->date.month, day->date.leap, day->date.repeat);
-  } else if (date.month) {
-    json += "," + JsonMonthFields(*date.month, date.leapMonth);
-  } else {
-    json += R"(,"month":null,"month_name":null,"leap_month":null)";
+    MonthFields(json, day->date.month, day->date.leap, day->date.repeat);
+    DayFields(json, day->date.day, day->jdn, WesternFromJdn(day->jdn, reckoning_));
+    return;
   }
-  if (!day)
-    return json + R"(,"day":null,"calendar":null,"jdn":null,"day_ganzhi":null,"date_text":null)";
-  const WesternDate western = WesternFromJdn(day->jdn, reckoning_);
-  return json + ",\"day\":" + std::to_string(day->date.day) + ",\"calendar\":" +
-         (western.calendar == WesternCalendar::Julian ? "\"julian\"" : "\"gregorian\"") +
-         ",\"jdn\":" + std::to_string(day->jdn) +
-         ",\"day_ganzhi\":" + JsonString(GanzhiName(DayGanzhi(day->jdn))) +
-         ",\"date_text\":" + JsonString(WesternDateText(western));
+  if (date.month) {
+    MonthFields(json, *date.month, date.leapMonth);
+  } else {
+    NoMonthFields(json);
+  }
+  NoDayFields(json);
 }
 
 void JsonLinesWriter::Date(std::string_view bytes, const FoundDate& date) {
@@ -52,17 +41,27 @@ void JsonLinesWriter::Date(std::string_view bytes, const FoundDate& date) {
   const bool several = date.readings.size() > 1;
   std::string reason = date.reason;
   if (reason.empty() && several) reason = kSeveralErasReason;
-  out_ += "{\"start\":" + std::to_string(date.start) + ",\"end\":" + std::to_string(date.end) +
-          ",\"text\":" + JsonString(text) + ",\"carried\":" + (date.carried ? "true" : "false") +
-          "," + ReadingFields(date, date.readings.size() == 1 ? &date.readings[0] : nullptr) +
-          ",\"reason\":" + (reason.empty() ? std::string("null") : JsonString(reason));
-  if (several) {
-    out_ += ",\"readings\":[";
-    for (std::size_t i = 0; i < date.readings.size(); ++i)
-      out_ += (i == 0 ? "{" : ",{") + ReadingFields(date, &date.readings[i]) + "}";
-    out_ += "]";
+  JsonObject json;
+  json.Number("start", static_cast<std::int64_t>(date.start))
+      .Number("end", static_cast<std::int64_t>(date.end))
+      .String("text", text)
+      .Bool("carried", date.carried);
+  ReadingFields(json, date, date.readings.size() == 1 ? &date.readings[0] : nullptr);
+  if (reason.empty()) {
+    json.Null("reason");
+  } else {
+    json.String("reason", reason);
   }
-  out_ += "}\n";
+  if (several) {
+    std::vector<std::string> readings;
+    for (const FoundReading& reading : date.readings) {
+      JsonObject one;
+      ReadingFields(one, date, &reading);
+      readings.push_back(one.Text());
+    }
+    json.Json("readings", JsonArray(readings));
+  }
+  out_ += json.Text() + "\n";
 }
 
 }  // namespace orrimel

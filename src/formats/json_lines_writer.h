@@ -16,7 +16,9 @@
 #include "annotation/found_date.h"
 #include "calendar/western_date.h"
 #include "eras/era_index.h"
+#include "formats/format_sink.h"
 #include "formats/input_decoder.h"
+#include "formats/json_text.h"
 
 namespace orrimel {
 
@@ -24,7 +26,7 @@ namespace orrimel {
 inline constexpr std::string_view kSeveralErasReason =
     "several eras of this name hold the year, and the text does not tell which";
 
-class JsonLinesWriter : public DateSink {
+class JsonLinesWriter : public FormatSink {
  public:
   // Appends to `out`, which the caller empties as it writes it. Western dates are written
   // as `reckoning` says, as queries write them.
@@ -37,7 +39,7 @@ class JsonLinesWriter : public DateSink {
  private:
   // The keys from "era" to "date_text" for one reading, or, without one, for what the text
   // itself names (its month).
-  std::string ReadingFields(const FoundDate& date, const FoundReading* reading) const;
+  void ReadingFields(JsonObject& json, const FoundDate& date, const FoundReading* reading) const;
 
   const EraIndex& index_;
   WesternReckoning reckoning_;

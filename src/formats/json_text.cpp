@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "calendar/month_day_text.h"
-
 namespace orrimel {
 
-std::string JsonString(const std::string& utf8) {
+std::string JsonString(std::string_view utf8) {
   std::string out = "\"";
   for (char c : utf8) {
     const unsigned char u = static_cast<unsigned char>(c);
@@ -24,13 +22,51 @@ std::string JsonString(const std::string& utf8) {
   return out + "\"";
 }
 
-std::string JsonMonthFields(int code, bool leap, bool later) {
-  // The 建子 calendar's 腊月 and 一月 are the 12th and 1st months by their place; month_name
-  // tells them from 十二月 and 正月.
-  const int month = code == kLaYue ? 12 : code == kYiYue ? 1 : code;
-  return "\"month\":" + std::to_string(month) +
-         ",\"month_name\":" + JsonString(MonthName(code, leap, later)) +
-         ",\"leap_month\":" + (leap ? "true" : "false");
+void JsonObject::Key(std::string_view key) {
+  if (text_.size() > 1) text_ += ',';
+  text_ += JsonString(key);
+  text_ += ':';
+}
+
+JsonObject& JsonObject::String(std::string_view key, std::string_view utf8) {
+  Key(key);
+  text_ += JsonString(utf8);
+  return *this;
+}
+
+JsonObject& JsonObject::Number(std::string_view key, std::int64_t value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+JsonObject& JsonObject::Bool(std::string_view key, bool value) {
+  Key(key);
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonObject& JsonObject::Null(std::string_view key) {
+  Key(key);
+  text_ += "null";
+  return *this;
+}
+
+JsonObject& JsonObject::Json(std::string_view key, std::string_view json) {
+  Key(key);
+  text_ += json;
+  return *this;
+}
+
+JsonObject& JsonObject::Nulls(std::initializer_list<std::string_view> keys) {
+  for (std::string_view key : keys) Null(key);
+  return *this;
+}
+
+std::string JsonArray(const std::vector<std::string>& values) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) text += (i == 0 ? "" : ",") + values[i];
+  return text + "]";
 }
 
 }  // namespace orrimel

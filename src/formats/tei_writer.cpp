@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar/western_date.h"
+#include "formats/record_fields.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -65,20 +66,6 @@ std::string Header(std::string_view title, const std::vector<std::string>& sourc
   return header + "</teiHeader>\n";
 }
 
-// An XML Schema year: at least four digits, a minus sign before the Common Era. Its years
-// are numbered as historians number them, -0001 being 1 BCE.
-std::string IsoYear(int year) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%s%04d", year < 0 ? "-" : "", year < 0 ? -year : year);
-  return text;
-}
-
-std::string IsoDate(const WesternDate& date) {
-  char text[8];
-  std::snprintf(text, sizeof text, "-%02d-%02d", date.month, date.day);
-  return IsoYear(date.year) + text;
-}
-
 std::string DateStartTag(const FoundDate& date) {
   if (date.readings.size() != 1) return "<date>";
   const FoundReading& reading = date.readings[0];
@@ -95,12 +82,14 @@ std::string DateStartTag(const FoundDate& date) {
 }  // namespace
 
 TeiWriter::TeiWriter(TextEncoding encoding, std::string_view source, Place place, std::string& out)
-    : out_(out), decoder_(encoding) {
-  if (place == kDocument) out_ += kDeclaration;
+    : out_(out), decoder_(encoding), source_(source), place_(place) {}
+
+void TeiWriter::Begin() {
+  if (place_ == kDocument) out_ += kDeclaration;
   out_ += "<TEI";
   out_ += kNamespace;
   out_ += ">\n";
-  out_ += Header("Era dates in " + EscapedName(source), {std::string(source)}, place == kDocument);
+  out_ += Header("Era dates in " + EscapedName(source_), {source_}, place_ == kDocument);
   out_ += "<text xml:lang=\"zh\"><body><ab>";
 }
 
@@ -127,7 +116,7 @@ void TeiWriter::Date(std::string_view bytes, const FoundDate& date) {
   out_ += "</date>";
 }
 
-void TeiWriter::Finish() {
+void TeiWriter::End() {
   decoder_.Flush([this](char32_t ch) { AppendChar(ch); });
   out_ += "</ab></body></text>\n</TEI>\n";
 }

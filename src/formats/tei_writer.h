@@ -16,24 +16,27 @@
 #include <vector>
 
 #include "annotation/found_date.h"
+#include "formats/format_sink.h"
 #include "formats/input_decoder.h"
 
 namespace orrimel {
 
-class TeiWriter : public DateSink {
+class TeiWriter : public FormatSink {
  public:
   // A document of its own (with the XML declaration and the header's calendars), or one
   // of a corpus, whose header holds the calendars for all of them.
   enum Place { kDocument, kInCorpus };
 
-  // Appends the document's start to `out`, which the caller empties as it writes it;
-  // `source` (UTF-8) is what the header says the text came from.
+  // Appends to `out`, which the caller empties as it writes it; `source` (UTF-8) is what
+  // the header says the text came from.
   TeiWriter(TextEncoding encoding, std::string_view source, Place place, std::string& out);
 
   void Text(std::string_view bytes) override;
   void Date(std::string_view bytes, const FoundDate& date) override;
+  // The document's start, with its header.
+  void Begin() override;
   // The end of the text: the document is closed.
-  void Finish();
+  void End() override;
 
   // Characters of the text that XML does not allow (control characters other than tab,
   // newline and carriage return; U+FFFE, U+FFFF), each written as U+FFFD. Invalid bytes,
@@ -46,6 +49,8 @@ class TeiWriter : public DateSink {
   std::string& out_;
   InputDecoder decoder_;
   std::uint64_t disallowed_ = 0;
+  std::string source_;
+  Place place_;
 };
 
 // Several texts: a teiCorpus whose header names every source, around one TeiWriter

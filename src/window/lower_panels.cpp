@@ -146,8 +146,8 @@ TLowerPanels::TLowerPanels(QWidget& form, TFormState& state, DragFilter& drag)
   aboutPanel_->setToolTip(kCloseHint);
   nameLine_ =
       PanelLabel(aboutPanel_, "Label8", {16, 16, 216, 15}, QStringLiteral(u"名称：Orrimel"));
-  versionLine_ =
-      PanelLabel(aboutPanel_, "Label9", {16, 44, 163, 21}, QStringLiteral(u"版本：V0.5.2003.0617"));
+  versionLine_ = PanelLabel(aboutPanel_, "Label9", {16, 44, 163, 21},
+                            QStringLiteral(u"版本：V") + QString::fromLatin1(ORRIMEL_VERSION));
   // Its digits, in the sans face, are a little wider than the Song face's (WidenToText).
   makerLine_ = PanelLabel(aboutPanel_, "Label10", {16, 73, 81, 15}, QStringLiteral(u"作者：奥睿"));
   logo_ = new TLogoImage(aboutPanel_);

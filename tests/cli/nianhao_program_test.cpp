@@ -48,32 +48,37 @@ TEST(NianhaoProgram, PrintsOneLinePerRecordInSpanFirst) {
   const Outcome run = Nianhao({"天宝八载"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "天宝八载\t唐朝\t公元749年\t己丑\t玄宗 李隆基\n"
-            "天宝八载\t五代吴越\t公元915年\t乙亥\t武肃王 钱镠\t"
+            "天宝八载\t唐朝\t公元749年\t己丑\t玄宗 李隆基\t\t\t\n"
+            "天宝八载\t五代吴越\t公元915年\t乙亥\t武肃王 钱镠\t\t\t"
             "超出年号行用年限（公元908年—公元912年，共5年）\n");
 }
 
 TEST(NianhaoProgram, NamesTheSpanOfABareEraName) {
   const Outcome run = Nianhao({"唐贞观"});
-  EXPECT_EQ(run.out,
-            "贞观元年\t唐朝\t公元627年\t丁亥\t太宗 李世民\t年号行用公元627年—公元649年，共23年\n");
+  EXPECT_EQ(
+      run.out,
+      "唐贞观元年\t唐朝\t公元627年\t丁亥\t太宗 李世民\t\t\t年号行用公元627年—公元649年，共23年\n");
 }
 
 TEST(NianhaoProgram, WritesJsonLines) {
   const Outcome run = Nianhao({"--json", "建元元年", "-140"});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string first = run.out.substr(0, run.out.find('\n'));
-  EXPECT_EQ(first,
-            R"({"query":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
-            R"("year_text":"公元前140年","ganzhi":"辛丑","within_span":true,)"
-            R"("emperor":{"title":"武帝","name":"刘彻"}})");
-  EXPECT_NE(run.out.find(R"({"query":"-140","era":"建元","dynasty":"西汉","year_in_era":1,)"),
-            std::string::npos);
-  const Outcome beyond = Nianhao({"--json", "元寿三年"});
+  EXPECT_EQ(
+      first,
+      R"({"query":"建元元年","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,"year":-140,)"
+      R"("year_text":"公元前140年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+      R"("era_first":-140,"era_last":-135,"era_years":6,)"
+      R"("emperor":{"title":"武帝","name":"刘彻"},"notes":[]})");
   EXPECT_NE(
-      beyond.out.find(
-          R"("year_in_era":3,"year":1,"year_text":"公元1年","ganzhi":"辛酉","within_span":false)"),
-      std::string::npos)
+      run.out.find(
+          R"({"query":"-140","written":"建元元年","era":"建元","dynasty":"西汉","year_in_era":1,)"),
+      std::string::npos);
+  const Outcome beyond = Nianhao({"--json", "元寿三年"});
+  EXPECT_NE(beyond.out.find(
+                R"("year_in_era":3,"year":1,"year_text":"公元1年","ganzhi":"辛酉","reign":false,)"
+                R"("within_span":false)"),
+            std::string::npos)
       << beyond.out;
 }
 
@@ -85,9 +90,9 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
     std::string line;  // the line's date fields (and notes)
   };
   for (const Case& c : {
-           Case{{"武德九年六月初四"}, "\t公元626年7月2日\t庚申日\n"},
-           Case{{"武德九年六月庚申"}, "\t公元626年7月2日\t庚申日\n"},
-           Case{{"--gregorian", "武德九年六月庚申日"}, "\t公元626年7月5日\t庚申日\n"},
+           Case{{"武德九年六月初四"}, "\t公元626年7月2日\t庚申日\t\n"},
+           Case{{"武德九年六月庚申"}, "\t公元626年7月2日\t庚申日\t\n"},
+           Case{{"--gregorian", "武德九年六月庚申日"}, "\t公元626年7月5日\t庚申日\t\n"},
            Case{{"显德七年正月初四"}, "\t公元960年2月3日\t"},
            Case{{"崇祯十七年三月十九日"}, "\t公元1644年4月25日\t"},
            Case{{"宣统三年八月十九日"}, "\t公元1911年10月10日\t"},
@@ -103,9 +108,9 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
   }
   const Outcome json = Nianhao({"--json", "武德九年六月庚申"});
   EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
-                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian",)"
-                          R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日",)"
-                          R"("projected":false,"in_use":true})"),
+                          R"("calendar":"julian","jdn":1949887,"day_ganzhi":"庚申",)"
+                          R"("date_text":"公元626年7月2日","date_year":626,"date_month":7,)"
+                          R"("date_day":2,"projected":false,"in_use":true,"notes":[]})"),
             std::string::npos)
       << json.out;
   const Outcome bce = Nianhao({"--json", "西汉建元元年十月初一"});
@@ -116,8 +121,10 @@ TEST(NianhaoProgram, WholeDatesGiveTheirWesternDayAndSign) {
 TEST(NianhaoProgram, VersionNamesTheSourcesOfItsDataAndTheirLicences) {
   const Outcome run = Nianhao({"--version"});
   EXPECT_EQ(run.status, 0);
-  for (const char* credit : {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0",
-                             "Daniel Patrick MORGAN", "MIT licence", "Unicode, Inc."})
+  for (const char* credit :
+       {"DDBC Time Authority Database", "Attribution-ShareAlike 3.0", "Daniel Patrick MORGAN",
+        "MIT licence", "Unicode, Inc.", "Orrimel maintainers, under the MIT licence", "OpenCC",
+        "Apache License, Version 2.0"})
     EXPECT_NE(run.out.find(credit), std::string::npos) << credit << "\n" << run.out;
 }
 
@@ -129,7 +136,7 @@ TEST(NianhaoProgram, WesternDatesGiveTheDateOfEveryEraInUse) {
   };
   for (const Case& c : {
            Case{{"626-07-02"},
-                "武德九年六月初四\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年7月2日\t庚申日\n"},
+                "武德九年六月初四\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年7月2日\t庚申日\t\n"},
            Case{{"公元626年7月2日"}, "武德九年六月初四\t唐朝\t"},
            Case{{"前141年11月4日"}, "建元元年十月初一\t西汉\t公元前140年\t"},
            Case{{"--gregorian", "626-07-05"}, "武德九年六月初四\t唐朝\t"},
@@ -142,7 +149,7 @@ TEST(NianhaoProgram, WesternDatesGiveTheDateOfEveryEraInUse) {
   }
   const Outcome json = Nianhao({"--json", "626-07-02"});
   EXPECT_NE(json.out.find(R"("month":6,"month_name":"六月","leap_month":false,"day":4,)"
-                          R"("date_year":626,"date_month":7,"date_day":2,"calendar":"julian")"),
+                          R"("calendar":"julian","jdn":1949887)"),
             std::string::npos)
       << json.out;
   EXPECT_EQ(Nianhao({"1582-10-10"}).status, 2);
@@ -173,10 +180,12 @@ TEST(NianhaoProgram, EmperorIsNullWhereTheLookupFindsNone) {
                        "<结束年>109</结束年></ITEM>"));
   const Outcome run = Nianhao({"--tables", tables.str(), "--json", "甲乙二年"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"query":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
-            R"("year_text":"公元101年","ganzhi":"辛丑","within_span":true,"emperor":null})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"query":"甲乙二年","written":"甲乙二年","era":"甲乙","dynasty":"测试朝","year_in_era":2,"year":101,)"
+      R"("year_text":"公元101年","ganzhi":"辛丑","reign":false,"within_span":true,)"
+      R"("era_first":100,"era_last":109,"era_years":10,"emperor":null,"notes":[]})"
+      "\n");
 }
 
 TEST(NianhaoProgram, FindsTablesByOptionThenVariableThenWorkingDirectory) {
@@ -211,7 +220,7 @@ TEST(NianhaoProgram, ExitStatusAndMessages) {
   broken.Write(kNianHaoFile, "");
   const StatusCase cases[] = {
       {{"贞观三年"}, 0, ""},
-      {{"某某三年", "贞观三年"}, 0, "某某三年"},
+      {{"某某三年", "贞观三年"}, 1, "某某三年"},
       {{"某某三年"}, 1, "某某三年"},
       {{"-300"}, 1, "before the first era"},
       {{"--tables", broken.str(), "贞观三年"}, 1, "贞观三年"},
@@ -220,7 +229,8 @@ TEST(NianhaoProgram, ExitStatusAndMessages) {
       {{"--tables"}, 2, "--tables"},
       {{"--encoding", "GBK", "贞观"}, 2, "--encoding"},
       {{"--json", "--annotate"}, 2, "--json"},
-      {{"--format", "tei", "贞观"}, 2, "--format is for --annotate"},
+      {{"--format", "tei", "贞观"}, 2, "tei is for --annotate"},
+      {{"--json", "--format", "tsv", "贞观"}, 2, "--json does not go with --format tsv"},
       {{"--carry", "贞观"}, 2, "--carry is for --annotate"},
       {{"--annotate", "--format", "xml"}, 2, "--format xml: not one of plain, jsonl, tei"},
       {{"--annotate", "--format"}, 2, "--format needs a value"},
@@ -252,6 +262,10 @@ TEST(NianhaoProgram, AnnotatesFilesAndStandardInputAndWarnsOfInvalidBytes) {
   EXPECT_EQ(files.status, 0) << files.err;
   EXPECT_EQ(files.out, "唐贞观三年（公元629年）。文帝三年，開元廿年（公元732年）\xff");
   EXPECT_NE(files.err.find("b.txt: 1 byte not valid UTF-8"), std::string::npos) << files.err;
+  // A text in another encoding read as UTF-8: the warning names the option that reads it.
+  texts.Write("gbk.txt", test::G("東漢建武三年"));
+  const Outcome gbk = Nianhao({"--annotate", texts.str() + "/gbk.txt"});
+  EXPECT_NE(gbk.err.find("--encoding GBK"), std::string::npos) << gbk.err;
 
   const Outcome piped =
       Nianhao({"--encoding", "gbk", "--annotate"}, ORRIMEL_DATA_DIR, "", test::G("東漢建武三年"));

@@ -24,14 +24,15 @@ Outcome Nianhao(const std::vector<std::string>& arguments, const ProgramPlace& p
 TEST(RunNianhao, AnswersQueriesFromTheTablesItFinds) {
   const Outcome byOption = Nianhao({"--tables", ORRIMEL_DATA_DIR, "贞观三年", "1127"});
   EXPECT_EQ(byOption.status, 0) << byOption.err;
-  EXPECT_TRUE(byOption.out.starts_with("贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民\n"))
+  EXPECT_TRUE(byOption.out.starts_with("贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民\t\t\t\n"))
       << byOption.out;
-  EXPECT_NE(byOption.out.find("建炎元年\t南宋\t公元1127年\t丁未\t高宗 赵构\n"), std::string::npos);
+  EXPECT_NE(byOption.out.find("建炎元年\t南宋\t公元1127年\t丁未\t高宗 赵构\t\t\t\n"),
+            std::string::npos);
 
   const Outcome byPlace = Nianhao({"贞观三年"}, {std::nullopt, "/nonexistent", ORRIMEL_DATA_DIR});
   EXPECT_EQ(byPlace.status, 0) << byPlace.err;
   EXPECT_EQ(byPlace.out, byOption.out.substr(0, byOption.out.find("\n", 0) + 1) +
-                             "贞观三年\t西夏\t公元1103年\t癸未\t崇宗 李乾顺\n");
+                             "贞观三年\t西夏\t公元1103年\t癸未\t崇宗 李乾顺\t\t\t\n");
 }
 
 // A count and a sign that disagree give both readings, each saying which it follows.
@@ -39,8 +40,8 @@ TEST(RunNianhao, ACountAndASignThatDisagreeAreBothRead) {
   const Outcome run = Nianhao({"--tables", ORRIMEL_DATA_DIR, "唐贞观三年岁次庚寅"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "贞观三年岁次庚寅\t唐朝\t公元630年\t庚寅\t太宗 李世民\t按所书岁次，与年数不合\n"
-            "贞观三年岁次庚寅\t唐朝\t公元629年\t己丑\t太宗 李世民\t按年数，与所书岁次不合\n");
+            "唐贞观三年岁次庚寅\t唐朝\t公元630年\t庚寅\t太宗 李世民\t\t\t按所书岁次，与年数不合\n"
+            "唐贞观三年岁次庚寅\t唐朝\t公元629年\t己丑\t太宗 李世民\t\t\t按年数，与所书岁次不合\n");
   const Outcome json = Nianhao({"--tables", ORRIMEL_DATA_DIR, "--json", "嘉靖甲子"});
   EXPECT_NE(json.out.find(R"("year_in_era":43,"year":1564,)"), std::string::npos) << json.out;
   EXPECT_NE(json.out.find(R"("within_span":true,"year_from_sign":true,)"), std::string::npos);
@@ -53,7 +54,7 @@ TEST(RunNianhao, ASignBeforeShuoIsCheckedAgainstTheFirstDay) {
       Nianhao({"--tables", ORRIMEL_DATA_DIR, "武德九年六月丁巳朔", "武德九年六月丙辰朔"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "武德九年六月丁巳朔\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年6月29日\t丁巳日\n"
+            "武德九年六月丁巳朔\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年6月29日\t丁巳日\t\n"
             "武德九年六月丙辰朔\t唐朝\t公元626年\t丙戌\t高祖 李渊\t公元626年6月29日\t丁巳日\t"
             "朔日为丁巳，与所书丙辰朔不合\n");
 }
@@ -85,7 +86,7 @@ TEST(RunNianhao, MonthsBeforeTheRegimesOwnCalendarComeFromTheCalendarInForce) {
   EXPECT_EQ(run.out,
             "武德元年正月初一\t唐朝\t公元618年\t戊寅\t高祖 李渊\t公元618年2月1日\t丁未日\t"
             "是月唐朝之历未行，日依隋历；是日在改元之前，此年号为追称\n"
-            "武德元年五月二十日\t唐朝\t公元618年\t戊寅\t高祖 李渊\t公元618年6月18日\t甲子日\n");
+            "武德元年五月二十日\t唐朝\t公元618年\t戊寅\t高祖 李渊\t公元618年6月18日\t甲子日\t\n");
 }
 
 TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
@@ -98,7 +99,7 @@ TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
        1,
        "nianhao: 某某三年: no era of that name in the tables\n"},
       {{"--tables", ORRIMEL_DATA_DIR, "贞观三年", "某某三年"},
-       0,
+       1,
        "nianhao: 某某三年: no era of that name in the tables\n"},
       {{"--tables", ORRIMEL_DATA_DIR, "武德九年五月三十日"},
        1,
@@ -115,8 +116,9 @@ TEST(RunNianhao, ExitStatusTellsMatchedNothingAndFaults) {
       EXPECT_EQ(run.err, c.err) << c.arguments.back();
     }
   }
-  const Outcome usage = Nianhao({"--frobnicate"});
-  EXPECT_TRUE(usage.err.ends_with(kUsage)) << usage.err;
+  // A usage error is one line, with the pointer to the help.
+  EXPECT_EQ(Nianhao({"--frobnicate"}).err,
+            "nianhao: unknown option --frobnicate (see nianhao --help)\n");
   EXPECT_TRUE(Nianhao({"--version"}).out.starts_with("nianhao 9.9\n"));
 }
 

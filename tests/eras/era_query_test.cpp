@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "eras/era_dates_support.h"
+#include "text/ganzhi_name.h"
 #include "text/utf8.h"
 
 namespace orrimel {
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(PrintedForms, QueryAnswers,
                                          QueryCase{"萬曆甲戍", {"明朝 1574 by sign"}},
                                          QueryCase{"嘉靖乙夘", {"明朝 1555 by sign"}},
                                          QueryCase{"唐貞觀三年歲次己丑", {"唐朝 629"}},
-                                         QueryCase{"嘉靖戍", {"unknown"}}),
+                                         QueryCase{"嘉靖戍", {"malformed"}}),
                          CaseNumber);
 
 // Qing editions avoid the emperors' names in era names (data/era_taboo_forms.tsv): 宏 for 弘
@@ -184,10 +185,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NotDates, QueryAnswers,
-    testing::Values(QueryCase{"某某三年", {"unknown"}}, QueryCase{"贞观之治", {"unknown"}},
+    testing::Values(QueryCase{"某某三年", {"unknown"}}, QueryCase{"贞观之治", {"malformed"}},
                     QueryCase{"abc", {"malformed"}}, QueryCase{"贞观0年", {"malformed"}},
                     QueryCase{"贞观三年abc", {"malformed"}}, QueryCase{"", {"malformed"}}),
     CaseNumber);
+
+// A blank inside a date is read through, as annotation reads a date broken across lines.
+INSTANTIATE_TEST_SUITE_P(Blanks, QueryAnswers,
+                         testing::Values(QueryCase{"贞观三年 六月", kZhenGuan3},
+                                         QueryCase{"贞观　三年", kZhenGuan3}),
+                         CaseNumber);
+
+// A query that does not read names the part at fault, and says what kind of fault it is.
+TEST(QueryFaults, NameThePartThatDoesNotRead) {
+  struct Case {
+    const char* query;
+    ParsedQuery::Kind kind;
+    QueryFault fault;
+    const char* named;
+  } const cases[] = {
+      {"贞观三年十三月", ParsedQuery::kMalformed, QueryFault::kNoSuchMonth, "no month 十三月"},
+      {"贞观三年六月初四甲", ParsedQuery::kMalformed, QueryFault::kNotADate, "甲 is not a day"},
+      {"贞观三年六月初四x", ParsedQuery::kMalformed, QueryFault::kNotADate, "x is not a day"},
+      {"贞观三年正月x", ParsedQuery::kMalformed, QueryFault::kNotADate, "x is not a day"},
+      {"贞观三年abc", ParsedQuery::kMalformed, QueryFault::kNotADate, "abc is not a month"},
+      {"宋貞觀三年", ParsedQuery::kUnknown, QueryFault::kNotOfDynasty,
+       "贞观 is an era of 西夏、唐朝"},
+      {"明建武三年", ParsedQuery::kUnknown, QueryFault::kNotOfDynasty, "东汉"},
+      {"貞觀之治", ParsedQuery::kMalformed, QueryFault::kNotADate, "之治 is no year"},
+      {"某某三年", ParsedQuery::kUnknown, QueryFault::kUnknownEra, "no era of that name"},
+      {"贞观0年", ParsedQuery::kMalformed, QueryFault::kNoSuchYear, "no year of the era 贞观"},
+  };
+  for (const Case& c : cases) {
+    const ParsedQuery parsed = ParseQuery(*DecodeUtf8(c.query), ShippedIndex());
+    EXPECT_EQ(parsed.kind, c.kind) << c.query;
+    EXPECT_EQ(parsed.fault, c.fault) << c.query;
+    EXPECT_NE(parsed.problem.find(c.named), std::string::npos) << c.query << ": " << parsed.problem;
+  }
+}
+
+// A day's number and its sign both read; the sign is kept for the answer to check.
+TEST(QueryAnswers, ADayNumberMayBeFollowedByItsSign) {
+  const ParsedQuery parsed = ParseQuery(*DecodeUtf8("武德九年六月初四庚申"), ShippedIndex());
+  ASSERT_EQ(parsed.kind, ParsedQuery::kEraDate);
+  ASSERT_TRUE(parsed.date.monthDay);
+  EXPECT_EQ(parsed.date.monthDay->day.value, 4);
+  ASSERT_TRUE(parsed.date.daySign);
+  EXPECT_EQ(GanzhiName(*parsed.date.daySign), "庚申");
+}
 
 TEST(QueryAnswers, YearsInEraCountFromTheEraStart) {
   const EraIndex& index = ShippedIndex();

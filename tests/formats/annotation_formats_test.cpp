@@ -137,10 +137,11 @@ std::string Body(const std::string& document) {
 std::string TeiBodyOf(const std::string& text, const FoundDate& date) {
   std::string out;
   TeiWriter writer(TextEncoding::kUtf8, "in.txt", TeiWriter::kDocument, out);
+  writer.Begin();
   writer.Text("前");
   writer.Date(text, date);
   writer.Text("后");
-  writer.Finish();
+  writer.End();
   return Body(out);
 }
 
@@ -190,10 +191,11 @@ TEST(TeiWriter, MarksDatedDatesAndEscapesTheRest) {
 TEST(TeiWriter, EscapesTextAndReplacesWhatXmlDoesNotAllow) {
   std::string out;
   TeiWriter writer(TextEncoding::kUtf8, "a&b.txt", TeiWriter::kDocument, out);
+  writer.Begin();
   // A character cut between two pieces, an invalid byte, a control character.
   writer.Text("x < y && z > w\t\n\xe8\xb4");
   writer.Text("\x9e\xff\x01\xef\xbf\xbe");
-  writer.Finish();
+  writer.End();
   EXPECT_EQ(Body(out), "x &lt; y &amp;&amp; z &gt; w\t\n贞\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
   EXPECT_EQ(writer.DisallowedChars(), 2u);  // U+0001 and U+FFFE; the invalid byte is not one
   EXPECT_TRUE(out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEI xmlns=")) << out;
@@ -208,7 +210,8 @@ TEST(TeiWriter, ADocumentOfACorpusLeavesTheCalendarsToTheCorpus) {
   EXPECT_NE(corpus.find("<calendar xml:id=\"julian\">"), std::string::npos);
   std::string out;
   TeiWriter writer(TextEncoding::kUtf8, "a.txt", TeiWriter::kInCorpus, out);
-  writer.Finish();
+  writer.Begin();
+  writer.End();
   EXPECT_TRUE(out.starts_with("<TEI ")) << out;
   EXPECT_EQ(out.find("xml:id"), std::string::npos) << out;
 }
@@ -216,10 +219,11 @@ TEST(TeiWriter, ADocumentOfACorpusLeavesTheCalendarsToTheCorpus) {
 TEST(TeiWriter, ReadsTheInputEncoding) {
   std::string out;
   TeiWriter writer(TextEncoding::kBig5, "-", TeiWriter::kDocument, out);
+  writer.Begin();
   const std::string big5 = "\xb6\x7d\xa4\xb8\xa4\x51\xa6\x7e";  // 開元十年
   writer.Text(big5.substr(0, 1));
   writer.Text(big5.substr(1));
-  writer.Finish();
+  writer.End();
   EXPECT_EQ(Body(out), "開元十年");
 }
 

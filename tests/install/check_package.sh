@@ -53,7 +53,7 @@ done
 
 # The files land under /usr, and the entry starts the program among its tables there.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/orrimel ./usr/bin/nianhao ./usr/share/man/man1/nianhao.1 \
+for path in ./usr/bin/orrimel ./usr/bin/nianhao ./usr/share/man/man1/nianhao.1.gz \
   ./usr/share/orrimel/NianHao.xml ./usr/share/orrimel/Diwang.xml \
   ./usr/share/orrimel/readme.txt ./usr/share/orrimel/calendar.bin \
   ./usr/share/orrimel/calendar-README.txt ./usr/share/orrimel/variant_chars-LICENSE.txt \
@@ -62,6 +62,13 @@ for path in ./usr/bin/orrimel ./usr/bin/nianhao ./usr/share/man/man1/nianhao.1 \
   ./usr/share/icons/hicolor/32x32/apps/orrimel.png ./usr/share/icons/hicolor/scalable/apps/orrimel.svg; do
   grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
+# Manual pages compressed, as Debian's policy asks; the copyright file puts the code under MIT.
+if grep -E '^\./usr/share/man/.*\.[0-9]$' <<<"$contents"; then
+  fail "the package holds manual pages that are not compressed"
+fi
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/orrimel/copyright |
+  awk '/^Files: \*$/ { files = 1; next } files && /^License:/ { print; exit }' |
+  grep -qx 'License: Expat' || fail "the packaged copyright file does not put Files: * under MIT"
 entry_path=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/orrimel.desktop |
   sed -n 's/^Path=//p')
 [ "$entry_path" = /usr/share/orrimel ] || fail "the packaged entry's Path= is '$entry_path'"

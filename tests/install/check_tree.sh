@@ -33,11 +33,33 @@ entry_value() {
 
 # nianhao and its manual page; installed, it finds the installed tables from anywhere.
 [ -x "$prefix/bin/nianhao" ] || fail "bin/nianhao missing or not executable"
-grep -q '^\.TH "nianhao" "1"' "$share/man/man1/nianhao.1" 2>/dev/null ||
-  fail "share/man/man1/nianhao.1 missing or not a manual page"
+# The manual page is compressed, as Debian's policy asks.
+gzip -dc "$share/man/man1/nianhao.1.gz" 2>/dev/null | grep -q '^\.TH "nianhao" "1"' ||
+  fail "share/man/man1/nianhao.1.gz missing or not a compressed manual page"
+[ ! -e "$share/man/man1/nianhao.1" ] || fail "share/man/man1/nianhao.1 is installed uncompressed"
 answer=$(cd / && env -u ORRIMEL_TABLES "$prefix/bin/nianhao" 唐贞观三年 2>&1)
-[ "$answer" = "$(printf '贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民')" ] ||
+[ "$answer" = "$(printf '唐贞观三年\t唐朝\t公元629年\t己丑\t太宗 李世民\t\t\t')" ] ||
   fail "the installed nianhao answers 唐贞观三年 with '$answer'"
+# One version everywhere: nianhao's, the package's and the metainfo's (below) are the project's.
+version_line=$("$prefix/bin/nianhao" --version 2>&1 | head -n 1)
+[ "$version_line" = "nianhao $version" ] ||
+  fail "nianhao --version says '$version_line', not 'nianhao $version'"
+
+# The licence: the code under MIT, named in the copyright file (with the licence's own text,
+# as LICENSE holds it) and in the metainfo; the data under their own, each with its notice.
+[ "$(head -n 1 "$source/LICENSE")" = "MIT License" ] || fail "LICENSE is not the MIT licence"
+awk '/^Files: \*$/ { files = 1; next } files && /^License:/ { print; exit }' \
+  "$share/doc/orrimel/copyright" | grep -qx 'License: Expat' ||
+  fail "share/doc/orrimel/copyright does not put Files: * under the Expat (MIT) licence"
+grep -q "Permission is hereby granted, free of charge" "$share/doc/orrimel/copyright" ||
+  fail "share/doc/orrimel/copyright lacks the MIT licence's text"
+grep -q "$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")" "$share/doc/orrimel/copyright" ||
+  fail "share/doc/orrimel/copyright does not name the holders LICENSE names"
+grep -q "/usr/share/common-licenses/Apache-2.0" "$share/doc/orrimel/copyright" ||
+  fail "share/doc/orrimel/copyright does not carry OpenCC's Apache-2.0 notice"
+if grep -qi "proprietary\|all rights reserved by the orrimel" "$share/doc/orrimel/copyright"; then
+  fail "share/doc/orrimel/copyright still says the code is proprietary"
+fi
 
 # The working directory: the tables and the readme exactly as the build generated them.
 for f in NianHao.xml Diwang.xml readme.txt calendar.bin; do
@@ -85,6 +107,11 @@ cmp -s "$built_metainfo" "$metainfo" ||
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
 [ -n "$launchable" ] && [ -f "$share/applications/$launchable" ] ||
   fail "metainfo launches '$launchable', which is not installed"
+project_license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+case "$project_license" in
+  MIT\ AND\ *CC-BY-SA-3.0*) ;;
+  *) fail "the metainfo's project_license is '$project_license', not the code's MIT and the data's" ;;
+esac
 release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || fail "newest release in the metainfo is '$release', not $version"
 update_contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' "$metainfo")

@@ -224,7 +224,8 @@ class PanelsTest : public QObject {
     const QColor purple(128, 0, 128);
     const QColor paper = QApplication::palette().color(QPalette::ToolTipBase);
     QCOMPARE(Label8()->text(), QStringLiteral(u"名称：Orrimel"));
-    QCOMPARE(Label9()->text(), QStringLiteral(u"版本：V0.5.2003.0617"));
+    // The project's one version, as nianhao --version and the package carry it.
+    QCOMPARE(Label9()->text(), QStringLiteral(u"版本：V") + QString::fromLatin1(ORRIMEL_VERSION));
     QCOMPARE(Button1()->text(), QStringLiteral(u"使用说明"));
     QCOMPARE(Label11()->toolTip(), QStringLiteral(u"给作者发信"));
     QCOMPARE(Label11()->cursor().shape(), Qt::PointingHandCursor);
