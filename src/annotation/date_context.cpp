@@ -204,21 +204,40 @@ void DateContext::Lose(bool restorable) {
 }
 
 FoundDate DateContext::Renamed(const NamedDateText& text) {
-  // 以至元七年為至正元年: the era of the new name that began in a year the date before names;
-  // 以建平二年為太初元年, where the tables name that era otherwise (太初元将): that year.
   const auto& records = index_.Records();
   FoundDate found;
+  // The name written counts the year the date before names: 洪武三十五年 is 建文四年, 1402.
   for (std::size_t k : index_.Named(*text.name)) {
-    if (text.count != 1 || (records[k].reign && !records[k].period)) continue;
-    for (std::size_t j : index_.Named(lastName_))
-      if (EraYearToCommonEra(records[j].first, lastCount_) == records[k].first) {
-        found.readings.push_back({k, 1, records[k].first, {}});
+    if (records[k].reign && !records[k].period) continue;
+    const std::int64_t year = EraYearToCommonEra(records[k].first, text.count);
+    for (const FoundReading& r : last_)
+      if (r.year == year) {
+        found.readings.push_back({k, text.count, year, {}});
         break;
       }
   }
-  if (found.readings.empty())
-    for (const FoundReading& r : last_)
-      found.readings.push_back({r.record, r.yearInEra, r.year, {}});
+  std::vector<FoundReading> before;
+  for (const FoundReading& r : last_) before.push_back({r.record, r.yearInEra, r.year, {}});
+  // 以至元七年為至正元年: the era of the new name that began in a year an era of the name
+  // before counts (後至元七年, 1341), which is then the date it stands for.
+  if (found.readings.empty() && text.count == 1) {
+    for (std::size_t k : index_.Named(*text.name)) {
+      if (records[k].reign && !records[k].period) continue;
+      for (std::size_t j : index_.Named(lastName_))
+        if (EraYearToCommonEra(records[j].first, lastCount_) == records[k].first) {
+          found.readings.push_back({k, 1, records[k].first, {}});
+          before = {{j, lastCount_, records[k].first, {}}};
+          break;
+        }
+    }
+  }
+  if (found.readings.empty()) {
+    // 以建平二年為太初元年, where the tables name that era otherwise (太初元将): that year, as
+    // the date before reads.
+    found.readings = std::move(before);
+  } else {
+    found.standsFor = std::move(before);
+  }
   last_ = found.readings;
   return found;
 }

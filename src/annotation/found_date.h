@@ -36,6 +36,9 @@ struct FoundDate {
   // Empty: the text reads as a date but is not dated (`reason` says why). Several: the
   // text could not choose among eras of one name; each is written.
   std::vector<FoundReading> readings;
+  // A year renamed by 為 (以建文四年為洪武三十五年): the readings are the era the text writes
+  // (洪武 35), and these the date it stands for (建文 4). Empty otherwise.
+  std::vector<FoundReading> standsFor;
   // The month the date names or carries, as the month table codes it, when it has one.
   std::optional<int> month;
   bool leapMonth = false;

@@ -52,6 +52,16 @@ void JsonLinesWriter::Date(std::string_view bytes, const FoundDate& date) {
   } else {
     json.String("reason", reason);
   }
+  // A year renamed by 為: the date it stands for (以建文四年為洪武三十五年: 建文 4).
+  if (date.standsFor.size() == 1) {
+    const FoundReading& r = date.standsFor.front();
+    JsonObject standsFor;
+    EraFields(standsFor, index_.Records()[r.record], index_.Records()[r.record].chaoDai,
+              r.yearInEra, r.year);
+    json.Json("stands_for", standsFor.Text());
+  } else {
+    json.Null("stands_for");
+  }
   if (several) {
     std::vector<std::string> readings;
     for (const FoundReading& reading : date.readings) {

@@ -113,3 +113,44 @@ TEST(ChronicleFlow, TheYearsSignPrintedWithItsHeadingPlacesTheYear) {
 
 }  // namespace
 }  // namespace orrimel
+
+namespace orrimel {
+namespace {
+
+// A year renamed by 為 reads as the era its text writes, and names the date it stands for.
+TEST(RenamedYear, IsTheEraItsTextWritesStandingForTheDateBefore) {
+  struct RenamedCase {
+    const char* text;
+    const char* era;  // of the renamed year's reading
+    std::int64_t yearInEra, year;
+    const char* standsFor;  // nullptr: none
+    std::int64_t standsForCount;
+  };
+  const RenamedCase cases[] = {
+      {"以建文四年為洪武三十五年", "洪武", 35, 1402, "建文", 4},
+      {"詔以至元七年為至正元年", "至正", 1, 1341, "至元", 7},
+      // The tables name that era otherwise (太初元将): the date before's year, as it reads.
+      {"以漢建平二年為太初元年", "建平", 2, -5, nullptr, 0},
+  };
+  const auto& records = test::ShippedIndex().Records();
+  for (const RenamedCase& c : cases) {
+    const test::Recorded found = Found(c.text, {});
+    ASSERT_EQ(found.dates.size(), 2u) << c.text;
+    const FoundDate& renamed = found.dates[1].second;
+    ASSERT_EQ(renamed.readings.size(), 1u) << c.text;
+    EXPECT_EQ(records[renamed.readings[0].record].nameUtf8, c.era) << c.text;
+    EXPECT_EQ(renamed.readings[0].yearInEra, c.yearInEra) << c.text;
+    EXPECT_EQ(renamed.readings[0].year, c.year) << c.text;
+    if (!c.standsFor) {
+      EXPECT_TRUE(renamed.standsFor.empty()) << c.text;
+      continue;
+    }
+    ASSERT_EQ(renamed.standsFor.size(), 1u) << c.text;
+    EXPECT_EQ(records[renamed.standsFor[0].record].nameUtf8, c.standsFor) << c.text;
+    EXPECT_EQ(renamed.standsFor[0].yearInEra, c.standsForCount) << c.text;
+    EXPECT_EQ(renamed.standsFor[0].year, c.year) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace orrimel

@@ -21,7 +21,7 @@ TEI = "{http://www.tei-c.org/ns/1.0}"
 XML_ID = "{http://www.w3.org/XML/1998/namespace}id"
 KEYS = ["start", "end", "text", "carried", "era", "dynasty", "year_in_era", "year",
         "year_text", "month", "month_name", "leap_month", "day", "calendar", "jdn",
-        "day_ganzhi", "date_text", "reason"]
+        "day_ganzhi", "date_text", "reason", "stands_for"]
 READING_KEYS = KEYS[KEYS.index("era"):KEYS.index("reason")]
 
 # A year that names its era, a day before 1582 and one after, a day before the Common Era,

@@ -62,7 +62,7 @@ std::vector<FormatCase> Cases() {
        {R"({"start":3,"end":27,"text":"武德九年六月庚申","carried":false,)",
         R"("era":"武德","dynasty":"唐朝","year_in_era":9,"year":626,"year_text":"公元626年",)",
         R"("month":6,"month_name":"六月","leap_month":false,"day":4,"calendar":"julian",)",
-        R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日","reason":null})"},
+        R"("jdn":1949887,"day_ganzhi":"庚申","date_text":"公元626年7月2日","reason":null,"stands_for":null})"},
        R"(<date when="0626-07-05" when-custom="0626-07-02" datingMethod="#julian">)"
        "武德九年六月庚申</date>"},
       {"a year alone",
@@ -70,13 +70,13 @@ std::vector<FormatCase> Cases() {
        Found("贞观三年", {{1, 3, 629, std::nullopt}}),
        {R"("era":"贞观","dynasty":"唐朝","year_in_era":3,"year":629,"year_text":"公元629年",)",
         R"("month":null,"month_name":null,"leap_month":null,"day":null,"calendar":null,)",
-        R"("jdn":null,"day_ganzhi":null,"date_text":null,"reason":null})"},
+        R"("jdn":null,"day_ganzhi":null,"date_text":null,"reason":null,"stands_for":null})"},
        R"(<date when="0629">贞观三年</date>)"},
       {"several readings",
        "太和九年",
        Found("太和九年", {{2, 9, 485, std::nullopt}, {3, 9, 835, std::nullopt}}),
        {R"("carried":false,"era":null,"dynasty":null,"year_in_era":null,"year":null,)",
-        R"("reason":")" + std::string(kSeveralErasReason) + R"(","readings":[)",
+        R"("reason":")" + std::string(kSeveralErasReason) + R"(","stands_for":null,"readings":[)",
         R"({"era":"太和","dynasty":"南北朝北魏","year_in_era":9,"year":485,)",
         R"({"era":"太和","dynasty":"唐朝","year_in_era":9,"year":835,"year_text":"公元835年",)",
         R"("date_text":null}]})"},
@@ -85,12 +85,12 @@ std::vector<FormatCase> Cases() {
        "武德九年五月三十",
        Found("武德九年五月三十", {{0, 9, 626, std::nullopt}}, 5, "that month has 29 days"),
        {R"("year":626,)", R"("month":5,"month_name":"五月","leap_month":false,"day":null,)",
-        R"("reason":"that month has 29 days"})"},
+        R"("reason":"that month has 29 days","stands_for":null})"},
        R"(<date when="0626">武德九年五月三十</date>)"},
       {"no date, with the reason",
        "贞观〇年",
        Found("贞观〇年", {}, {}, "there is no year 0"),
-       {R"("era":null,)", R"("date_text":null,"reason":"there is no year 0"})"},
+       {R"("era":null,)", R"("date_text":null,"reason":"there is no year 0","stands_for":null})"},
        "贞观〇年"},
       {"carried from the context",
        "三年春正月",
@@ -157,9 +157,9 @@ TEST(JsonLinesWriter, WritesOneLineWithEveryKeyPerDate) {
       if (found != std::string::npos) at = found + part.size();
     }
     // The same keys in the same order, whatever the date holds.
-    for (const char* key :
-         {"\"start\":", "\"text\":", "\"carried\":", "\"era\":", "\"year_text\":",
-          "\"month_name\":", "\"day\":", "\"jdn\":", "\"date_text\":", "\"reason\":"})
+    for (const char* key : {"\"start\":", "\"text\":", "\"carried\":", "\"era\":", "\"year_text\":",
+                            "\"month_name\":", "\"day\":", "\"jdn\":", "\"date_text\":",
+                            "\"reason\":", "\"stands_for\":"})
       EXPECT_NE(line.find(key), std::string::npos) << c.name << ": " << key;
     EXPECT_EQ(line.find("\"readings\":") != std::string::npos, c.date.readings.size() > 1)
         << c.name;
