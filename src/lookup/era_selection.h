@@ -48,4 +48,9 @@ EraChoice SelectEra(std::string_view item, std::size_t occurrence,
 // the window counts (OffsetYear).
 std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear);
 
+// The other eras of the chosen era's name, for the reader who meant another: every record of
+// the same name and another 朝代, in table order, with its first year (UTF-8, 另有同名年号：西汉
+// 建元 公元前140年；东晋 建元 公元343年); empty when the name is the chosen 朝代's alone.
+std::string OtherErasOfName(std::string_view item, const std::vector<RNianHao>& list);
+
 }  // namespace orrimel
