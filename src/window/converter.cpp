@@ -25,6 +25,21 @@
 
 namespace orrimel {
 
+namespace {
+
+// The day tab's right edge and top, on the frame's top edge as the program's name is.
+constexpr int kDayTabRight = 341;
+constexpr int kDayTabTop = 3;
+
+// The era box tells of the other eras of its name, to the eye and to a screen reader alike.
+void ShowOtherEras(QWidget& eraBox, const std::string& others) {
+  const QString text = QString::fromStdString(others);
+  eraBox.setToolTip(text);
+  eraBox.setAccessibleDescription(text);
+}
+
+}  // namespace
+
 TConverter::TConverter(QWidget& form, TFormState& state, std::function<void()> needTextControls)
     : form_(form), state_(state), needTextControls_(std::move(needTextControls)) {
   dynastyBox_ = NamedChild<TDynastyCombo>(form, "cbbSelectDynasty");
@@ -36,6 +51,17 @@ TConverter::TConverter(QWidget& form, TFormState& state, std::function<void()> n
   templeNameText_ = NamedChild<QLabel>(form, "StaticText2");
   personalNameText_ = NamedChild<QLabel>(form, "StaticText1");
   biographyPanel_ = NamedChild<QFrame>(form, "PanelPreView");
+
+  // The day of a copied whole date, on the frame's top edge at the right, in the face and
+  // colours of the program's name at the left: where the eye falls first. Shown only with a
+  // day.
+  dayTab_ = new QLabel(&form);
+  dayTab_->setObjectName(QStringLiteral("labelDay"));
+  dayTab_->setTextFormat(Qt::PlainText);
+  dayTab_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  dayTab_->setFont(FontOf(kSongTi, 15));
+  Colour(dayTab_, Qt::white, QColor(128, 0, 0));
+  dayTab_->hide();
 
   yearInEra_->SetMinValue(1);
   yearInEra_->SetMaxValue(61);
@@ -99,6 +125,8 @@ void TConverter::cbbSelectDynastyChange() {
   }
   eraBox_->SetItems({});
   ClearEmperorDisplay();
+  HideDayTab();
+  ShowOtherEras(*eraBox_, {});
   eraBox_->SetItems(std::move(items));
 }
 
@@ -116,7 +144,9 @@ void TConverter::cbbSelectAnnalsChange() {
     yearInEra_->SetMaxValue(static_cast<std::int32_t>(choice.maximum));
     yearRangeLabel_->setText(QString::fromStdString(choice.rangeLabel));
     commonEraYearLabel_->setText(QString::fromStdString(choice.yearLabel));
+    ShowOtherEras(*eraBox_, OtherErasOfName(item, state_.NianHaoList));
   }
+  HideDayTab();
   ClearEmperorDisplay();
   const std::optional<EmperorDisplay> emperor = FindReigningEmperor(
       SplitEraItem(item).DynastyName, state_.EraStartYear, state_.EraEndYear, state_.DiWangList);
@@ -137,6 +167,7 @@ void TConverter::cbbSelectAnnalsDrawItem(QPainter& canvas, int index, const QRec
 }
 
 void TConverter::SpinEdit1Change() {
+  HideDayTab();
   commonEraYearLabel_->setText(
       QString::fromStdString(OffsetYearText(yearInEra_->Value(), state_.EraStartYear)));
 }
@@ -153,6 +184,42 @@ void TConverter::ChooseDynasty(int index) {
 void TConverter::ChooseEra(int index) {
   eraBox_->setCurrentIndex(index);
   cbbSelectAnnalsChange();
+}
+
+std::optional<std::string> TConverter::ChosenEraItem() const {
+  const int index = eraBox_->currentIndex();
+  if (index < 0 || dynastyBox_->currentText().isEmpty()) return std::nullopt;
+  return eraBox_->ItemText(index);
+}
+
+std::int64_t TConverter::YearInEra() const { return yearInEra_->Value(); }
+
+void TConverter::ShowCopiedDate(std::int64_t yearInEra, const std::string& day,
+                                const std::string& notes) {
+  // A year past the recorded end is what the source wrote: the offset goes that far.
+  const auto year = static_cast<std::int32_t>(yearInEra);
+  if (year > yearInEra_->MaxValue()) yearInEra_->SetMaxValue(year);
+  yearInEra_->SetValue(year);
+  SpinEdit1Change();
+  // The tab names the day, or the year's one fault when there is no day.
+  const QString shown = !day.empty()     ? QString::fromStdString(day)
+                        : !notes.empty() ? QStringLiteral(u"超出年号行用年限")
+                                         : QString();
+  if (shown.isEmpty()) return;
+  dayTab_->setText(shown);
+  dayTab_->setToolTip(QString::fromStdString(notes));
+  dayTab_->setAccessibleName(shown);
+  dayTab_->setAccessibleDescription(QString::fromStdString(notes));
+  dayTab_->adjustSize();
+  // Its right edge stays where the frame ends, whatever the text's width.
+  dayTab_->move(kDayTabRight - dayTab_->width(), kDayTabTop);
+  dayTab_->show();
+  dayTab_->raise();
+}
+
+void TConverter::HideDayTab() {
+  dayTab_->hide();
+  dayTab_->clear();
 }
 
 void TConverter::ClearEmperorDisplay() {

@@ -91,12 +91,18 @@ void ClipboardProgramTest::answersFromOutsideAlsoWhenHidden() {
   Click(window, 253 + 15, 141 + 15);
   QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow().isEmpty(), 10000);
 
-  // A picture, then a text that is no era name: the program reads the text (so both
+  // A picture, then a text that holds no date: the program reads the text (so both
   // notices are behind it), and the window stays hidden.
   Copy(SmallPng(), QStringLiteral("image/png"));
-  CopyTextAndWaitUntilRead(QStringLiteral(u"贞观三年"));
+  CopyTextAndWaitUntilRead(QStringLiteral(u"今天天气很好"));
   QTest::qWait(500);
   QVERIFY(VisibleWindow().isEmpty());
+
+  // An era date with its dynasty, in traditional script, brings it back.
+  Copy(QStringLiteral(u"唐貞觀三年\n").toUtf8());
+  QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindow().isEmpty(), 10000);
+  Click(VisibleWindow(), 253 + 15, 141 + 15);
+  QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow().isEmpty(), 10000);
 
   // An era name brings it back.
   Copy(QStringLiteral(u"章武").toUtf8());
