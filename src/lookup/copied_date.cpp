@@ -107,12 +107,12 @@ std::optional<CopiedDate> CopiedTextReader::Read(std::u16string_view copied,
   return {};
 }
 
-std::string DayShown(const DateAnswer& reading) {
+Utf8Text DayShown(const DateAnswer& reading) {
   if (!reading.day) return {};
-  return WesternDateText(reading.day->western) + " " + reading.day->ganzhi + "日";
+  return Utf8Text(WesternDateText(reading.day->western) + " " + reading.day->ganzhi + "日");
 }
 
-std::string ReadingNotes(const DateAnswer& reading) {
+Utf8Text ReadingNotes(const DateAnswer& reading) {
   std::vector<std::string> notes;
   const EraRecord& r = *reading.record;
   if (!reading.answer.withinSpan) {
@@ -129,7 +129,7 @@ std::string ReadingNotes(const DateAnswer& reading) {
   }
   std::string joined;
   for (const std::string& note : notes) joined += (joined.empty() ? "" : "；") + note;
-  return joined;
+  return Utf8Text(std::move(joined));
 }
 
 }  // namespace orrimel

@@ -12,6 +12,7 @@
 
 #include "annotation/era_name_automaton.h"
 #include "eras/era_engine.h"
+#include "lookup/encoded_text.h"
 
 namespace orrimel {
 
@@ -60,12 +61,12 @@ class CopiedTextReader {
 };
 
 // The day a whole date names, as the window shows it beside the era: 公元626年7月2日 庚申日
-// (UTF-8); empty for a reading without a day.
-std::string DayShown(const DateAnswer& reading);
+// empty for a reading without a day.
+Utf8Text DayShown(const DateAnswer& reading);
 
 // What a reader should know of a reading besides its year and day, as nianhao notes it
 // (超出年号行用年限（公元1368年—公元1398年，共31年）, 是日在改元之前，此年号为追称), joined by
 // "；"; empty when there is nothing to note.
-std::string ReadingNotes(const DateAnswer& reading);
+Utf8Text ReadingNotes(const DateAnswer& reading);
 
 }  // namespace orrimel

@@ -56,16 +56,16 @@ EraChoice SelectEra(std::string_view item, std::size_t occurrence,
   }
   choice.span = static_cast<std::int64_t>(choice.endYear) - choice.startYear;
   choice.maximum = choice.span + 1;
-  choice.rangeLabel = RangeLabel(choice.span);
-  choice.yearLabel = YearText(choice.startYear);
+  choice.rangeLabel = Utf8Text(RangeLabel(choice.span));
+  choice.yearLabel = Utf8Text(YearText(choice.startYear));
   return choice;
 }
 
-std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
-  return YearText(OffsetYear(offset, eraStartYear));
+Utf8Text OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
+  return Utf8Text(YearText(OffsetYear(offset, eraStartYear)));
 }
 
-std::string OtherErasOfName(std::string_view item, const std::vector<RNianHao>& list) {
+Utf8Text OtherErasOfName(std::string_view item, const std::vector<RNianHao>& list) {
   const EraItemParts parts = SplitEraItem(item);
   // Oldest first, as a reader thinks of them; a year that does not convert goes last.
   std::vector<std::pair<std::int64_t, std::string>> found;
@@ -81,7 +81,7 @@ std::string OtherErasOfName(std::string_view item, const std::vector<RNianHao>& 
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string others;
   for (const auto& era : found) others += (others.empty() ? "另有同名年号：" : "；") + era.second;
-  return others;
+  return Utf8Text(std::move(others));
 }
 
 }  // namespace orrimel

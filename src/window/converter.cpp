@@ -32,8 +32,8 @@ constexpr int kDayTabRight = 341;
 constexpr int kDayTabTop = 3;
 
 // The era box tells of the other eras of its name, to the eye and to a screen reader alike.
-void ShowOtherEras(QWidget& eraBox, const std::string& others) {
-  const QString text = QString::fromStdString(others);
+void ShowOtherEras(QWidget& eraBox, const Utf8Text& others) {
+  const QString text = ShowUtf8(others);
   eraBox.setToolTip(text);
   eraBox.setAccessibleDescription(text);
 }
@@ -117,8 +117,8 @@ void TConverter::cbbSelectDynastyChange() {
   if (text.isEmpty()) return;
   std::vector<std::string> items;
   // A text without a GBK form begins no dynasty's name: the era list stays empty.
-  if (const std::optional<std::string> gbk = ReadGbk(text)) {
-    if (std::optional<DynastyChoice> choice = ChangeDynasty(*gbk, state_.NianHaoList)) {
+  if (const std::optional<GbkText> gbk = ReadGbk(text)) {
+    if (std::optional<DynastyChoice> choice = ChangeDynasty(gbk->Bytes(), state_.NianHaoList)) {
       state_.DynastyKey = std::move(choice->DynastyKey);
       items = std::move(choice->eraItems);
     }
@@ -142,8 +142,8 @@ void TConverter::cbbSelectAnnalsChange() {
     state_.EraSpan = choice.span;
     yearInEra_->SetValue(1);
     yearInEra_->SetMaxValue(static_cast<std::int32_t>(choice.maximum));
-    yearRangeLabel_->setText(QString::fromStdString(choice.rangeLabel));
-    commonEraYearLabel_->setText(QString::fromStdString(choice.yearLabel));
+    yearRangeLabel_->setText(ShowUtf8(choice.rangeLabel));
+    commonEraYearLabel_->setText(ShowUtf8(choice.yearLabel));
     ShowOtherEras(*eraBox_, OtherErasOfName(item, state_.NianHaoList));
   }
   HideDayTab();
@@ -168,8 +168,7 @@ void TConverter::cbbSelectAnnalsDrawItem(QPainter& canvas, int index, const QRec
 
 void TConverter::SpinEdit1Change() {
   HideDayTab();
-  commonEraYearLabel_->setText(
-      QString::fromStdString(OffsetYearText(yearInEra_->Value(), state_.EraStartYear)));
+  commonEraYearLabel_->setText(ShowUtf8(OffsetYearText(yearInEra_->Value(), state_.EraStartYear)));
 }
 
 const std::vector<std::string>& TConverter::DynastyItems() const { return dynastyBox_->Items(); }
@@ -194,22 +193,22 @@ std::optional<std::string> TConverter::ChosenEraItem() const {
 
 std::int64_t TConverter::YearInEra() const { return yearInEra_->Value(); }
 
-void TConverter::ShowCopiedDate(std::int64_t yearInEra, const std::string& day,
-                                const std::string& notes) {
+void TConverter::ShowCopiedDate(std::int64_t yearInEra, const Utf8Text& day,
+                                const Utf8Text& notes) {
   // A year past the recorded end is what the source wrote: the offset goes that far.
   const auto year = static_cast<std::int32_t>(yearInEra);
   if (year > yearInEra_->MaxValue()) yearInEra_->SetMaxValue(year);
   yearInEra_->SetValue(year);
   SpinEdit1Change();
   // The tab names the day, or the year's one fault when there is no day.
-  const QString shown = !day.empty()     ? QString::fromStdString(day)
+  const QString shown = !day.empty()     ? ShowUtf8(day)
                         : !notes.empty() ? QStringLiteral(u"超出年号行用年限")
                                          : QString();
   if (shown.isEmpty()) return;
   dayTab_->setText(shown);
-  dayTab_->setToolTip(QString::fromStdString(notes));
+  dayTab_->setToolTip(ShowUtf8(notes));
   dayTab_->setAccessibleName(shown);
-  dayTab_->setAccessibleDescription(QString::fromStdString(notes));
+  dayTab_->setAccessibleDescription(ShowUtf8(notes));
   dayTab_->adjustSize();
   // Its right edge stays where the frame ends, whatever the text's width.
   dayTab_->move(kDayTabRight - dayTab_->width(), kDayTabTop);
@@ -235,7 +234,7 @@ void TConverter::ShowEmperor(const EmperorDisplay& emperor) {
   emperorDynastyText_->setText(ShowGbk(emperor.ChaoDai));
   templeNameText_->setText(ShowGbk(emperor.DiWang));
   personalNameText_->setText(ShowGbk(emperor.XingMing));
-  for (const std::string& line : emperor.lines) biography_->appendPlainText(ShowGbk(line));
+  for (const GbkText& line : emperor.lines) biography_->appendPlainText(ShowGbk(line));
   // The end of the text is in view after adding; then the memo pages up twice. A page is the
   // number of lines the memo shows whole (the scroll bar's page step); the memo's own page
   // keys would move by its height instead, a part-shown line included.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lookup/emperor_display.h"
+#include "lookup/encoded_text.h"
 #include "window/form_state.h"
 
 class QFrame;
@@ -64,10 +65,10 @@ class TConverter : public QObject {
   std::optional<std::string> ChosenEraItem() const;
   std::int64_t YearInEra() const;
   // A copied date, its era chosen already: turns the offset to its year (past the era's
-  // recorded end too, then noted) and shows its day (UTF-8, empty for none) in the day tab,
+  // recorded end too, then noted) and shows its day (empty for none) in the day tab,
   // with the notes on it as its tooltip. Changing the dynasty, the era or the offset takes
   // the tab away again: it is that date's.
-  void ShowCopiedDate(std::int64_t yearInEra, const std::string& day, const std::string& notes);
+  void ShowCopiedDate(std::int64_t yearInEra, const Utf8Text& day, const Utf8Text& notes);
 
  private:
   void ClearEmperorDisplay();

@@ -51,8 +51,8 @@ std::string Read(std::string_view copied, const std::optional<EraInView>& inView
   const DateAnswer& r = date->reading;
   std::string text = std::string(kind) + " " + r.record->chaoDai + " " + r.record->nameUtf8 + " " +
                      std::to_string(r.answer.yearInEra);
-  if (r.day) text += " " + DayShown(r);
-  if (const std::string notes = ReadingNotes(r); !notes.empty()) text += " " + notes;
+  if (r.day) text += " " + DayShown(r).Bytes();
+  if (const Utf8Text notes = ReadingNotes(r); !notes.empty()) text += " " + notes.Bytes();
   return text;
 }
 
@@ -153,7 +153,7 @@ TEST(RecordSteps, OfSeveralEqualItemsSelectsTheRecordsOwn) {
 
 TEST(OtherErasOfName, ListsTheOtherDynastiesWithTheirFirstYears) {
   const std::vector<RNianHao>& list = Engine().Tables().NianHaoList;
-  const std::string others = OtherErasOfName(Utf8ToGbk("建元[南北朝齐]").value(), list);
+  const std::string others = OtherErasOfName(Utf8ToGbk("建元[南北朝齐]").value(), list).Bytes();
   EXPECT_TRUE(
       others.starts_with("另有同名年号：西汉 建元 公元前140年；十六国汉赵 建元 公元315年；"))
       << others;

@@ -37,7 +37,7 @@ struct Shown {
 Shown ShownBy(const TForm1& form) {
   const auto* day = Control<QLabel>(form, "labelDay");
   return {Control<TDynastyCombo>(form, "cbbSelectDynasty")->currentText(),
-          ShowGbk(Control<TEraCombo>(form, "cbbSelectAnnals")->Text()),
+          ShowGbk(GbkText(Control<TEraCombo>(form, "cbbSelectAnnals")->Text())),
           QString::number(Control<TSpinEdit>(form, "SpinEdit1")->Value()),
           Control<QLabel>(form, "Label14")->text(),
           Control<QLabel>(form, "StaticText2")->text(),

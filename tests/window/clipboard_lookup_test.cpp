@@ -32,7 +32,7 @@ using orrimel::cliptest::SmallPng;
 
 namespace {
 
-QString Utf8(const std::string& gbk) { return ShowGbk(gbk); }
+QString Utf8(const std::string& gbk) { return ShowGbk(GbkText(gbk)); }
 
 // What the window shows of the lookup.
 struct Shown {
