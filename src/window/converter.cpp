@@ -219,6 +219,9 @@ void TConverter::ShowCopiedDate(std::int64_t yearInEra, const Utf8Text& day,
 void TConverter::HideDayTab() {
   dayTab_->hide();
   dayTab_->clear();
+  dayTab_->setToolTip({});
+  dayTab_->setAccessibleName({});
+  dayTab_->setAccessibleDescription({});
 }
 
 void TConverter::ClearEmperorDisplay() {
