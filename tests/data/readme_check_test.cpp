@@ -2,6 +2,7 @@
 // and no placeholder for the maker's address: the configured contact, or no address at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,8 +25,10 @@ TEST(Readme, IsUtf8AndNamesOnlyTheConfiguredContact) {
   EXPECT_TRUE(DecodeUtf8(readme).has_value());
   EXPECT_NE(readme.find("使用说明"), std::string::npos);
   EXPECT_EQ(readme.find("example.org"), std::string::npos);
-  EXPECT_EQ(readme.find('@'), std::string(ORRIMEL_CONTACT).empty() ? std::string::npos
-                                                                   : readme.find(ORRIMEL_CONTACT));
+  // The one address is the configured contact; none without one.
+  const std::string contact = ORRIMEL_CONTACT;
+  EXPECT_EQ(std::count(readme.begin(), readme.end(), '@'), contact.empty() ? 0 : 1);
+  if (!contact.empty()) EXPECT_NE(readme.find(contact), std::string::npos);
 }
 
 }  // namespace
