@@ -28,7 +28,9 @@ TEST(Readme, IsUtf8AndNamesOnlyTheConfiguredContact) {
   // The one address is the configured contact; none without one.
   const std::string contact = ORRIMEL_CONTACT;
   EXPECT_EQ(std::count(readme.begin(), readme.end(), '@'), contact.empty() ? 0 : 1);
-  if (!contact.empty()) EXPECT_NE(readme.find(contact), std::string::npos);
+  if (!contact.empty()) {
+    EXPECT_NE(readme.find(contact), std::string::npos);
+  }
 }
 
 }  // namespace
