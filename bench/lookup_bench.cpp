@@ -77,7 +77,7 @@ void SelectEraShipped(benchmark::State& state) {
     const auto emperor = FindReigningEmperor(SplitEraItem(in.item).DynastyName, choice.startYear,
                                              choice.endYear, tables.emperors);
     found += emperor.has_value();
-    benchmark::DoNotOptimize(choice.yearLabel.data());
+    benchmark::DoNotOptimize(choice.yearLabel.Bytes().data());
     e = (e + 1) % inputs.size();
   }
   state.counters["eras"] = static_cast<double>(inputs.size());

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "eras/era_index.h"
 #include "tables/records.h"
 
 namespace orrimel {
@@ -41,5 +44,26 @@ std::vector<ClipboardStep> ClipboardLookup(std::string_view copied,
                                            const std::vector<RNianHao>& list,
                                            const std::vector<std::string>& dynastyItems,
                                            std::vector<std::string> eraItems);
+
+// A record of the window's table, and the year in it, that an engine's reading names.
+struct TableEra {
+  std::size_t record;  // into the window's NianHaoList
+  std::int64_t yearInEra;
+};
+
+// The window's record for the engine's era `era` and the Common-Era `year` read in it: the
+// record of the same name, 朝代 and first year. A ruler's years (宋太祖三年) are the window's
+// first era of the ruler's 朝代 whose span holds the year. Nothing when the table has no such
+// era (民国, a reign before the first era).
+std::optional<TableEra> TableEraOf(const EraRecord& era, std::int64_t yearInEra, std::int64_t year,
+                                   const std::vector<RNianHao>& list);
+
+// The steps that select one record of `list`: every dynasty item that matches its ChaoDai,
+// then its own era item in the list that results (of several equal items, the one of the
+// same place among the records of that text), then showing the window. Nothing when no era
+// item of the record is listed then.
+std::vector<ClipboardStep> RecordSteps(std::size_t record, const std::vector<RNianHao>& list,
+                                       const std::vector<std::string>& dynastyItems,
+                                       std::vector<std::string> eraItems);
 
 }  // namespace orrimel

@@ -30,9 +30,9 @@ std::optional<DynastyChoice> ChangeDynasty(std::string_view dynastyText,
   return DynastyChoice{std::move(key), std::move(items)};
 }
 
-std::string_view DrawnEraText(std::string_view item) {
+GbkText DrawnEraText(std::string_view item) {
   const std::size_t bracket = item.find('[');
-  return bracket == std::string_view::npos ? std::string_view{} : item.substr(0, bracket);
+  return GbkText(bracket == std::string_view::npos ? std::string_view{} : item.substr(0, bracket));
 }
 
 }  // namespace orrimel

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/encoded_text.h"
 #include "tables/records.h"
 
 namespace orrimel {
@@ -33,6 +34,6 @@ std::optional<DynastyChoice> ChangeDynasty(std::string_view dynastyText,
                                            const std::vector<RNianHao>& list);
 
 // What the era box draws for an item: the bytes before the first "[" byte.
-std::string_view DrawnEraText(std::string_view item);
+GbkText DrawnEraText(std::string_view item);
 
 }  // namespace orrimel

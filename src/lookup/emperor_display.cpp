@@ -13,25 +13,25 @@ constexpr std::string_view kReignLinePrefix =
     "    \xd4\xda\xce\xbb\xca\xb1\xbc\xe4\xa3\xba";           // "    在位时间："
 constexpr std::string_view kReignLineMiddle = "\xc4\xea - ";  // "年 - "
 
-std::vector<std::string> EmperorLines(const RDiWang& r) {
-  std::vector<std::string> lines;
+std::vector<GbkText> EmperorLines(const RDiWang& r) {
+  std::vector<GbkText> lines;
   std::string reign(kReignLinePrefix);
   reign.append(ReignYearDisplay(r.JiWeiYuanNian.str()))
       .append(kReignLineMiddle)
       .append(ReignYearDisplay(r.TuiWeiMoNian.str()))
       .append(kNian);
-  lines.push_back(std::move(reign));
+  lines.emplace_back(std::move(reign));
   lines.emplace_back();
   std::string_view rest = r.DiWangJianJie;
   std::string line = "    ";
   for (std::size_t cut; (cut = rest.find("\r\n")) != std::string_view::npos;) {
     line.append(rest.substr(0, cut));
-    lines.push_back(std::move(line));
+    lines.emplace_back(std::move(line));
     line.clear();
     rest.remove_prefix(cut + 2);
   }
   line.append(rest);
-  lines.push_back(std::move(line));
+  lines.emplace_back(std::move(line));
   return lines;
 }
 
@@ -47,7 +47,8 @@ std::optional<EmperorDisplay> FindReigningEmperor(std::string_view dynastyName,
                                                   const std::vector<RDiWang>& list) {
   const RDiWang* r = EmperorCoveringEra(dynastyName, eraStart, eraEnd, list);
   if (!r) return std::nullopt;
-  return EmperorDisplay{r->ChaoDai, r->DiWang, r->XingMing, EmperorLines(*r)};
+  return EmperorDisplay{GbkText(r->ChaoDai.str()), GbkText(r->DiWang.str()),
+                        GbkText(r->XingMing.str()), EmperorLines(*r)};
 }
 
 }  // namespace orrimel

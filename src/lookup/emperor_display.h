@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/encoded_text.h"
 #include "tables/records.h"
 
 namespace orrimel {
@@ -15,12 +16,12 @@ namespace orrimel {
 std::string ReignYearDisplay(std::string_view text);
 
 struct EmperorDisplay {
-  std::string ChaoDai;
-  std::string DiWang;
-  std::string XingMing;
+  GbkText ChaoDai;
+  GbkText DiWang;
+  GbkText XingMing;
   // The biography panel: the reign line, an empty line, then the biography indented by
   // four blanks, one entry per line (a CR LF pair in the biography starts a new line).
-  std::vector<std::string> lines;
+  std::vector<GbkText> lines;
 };
 
 // The emperor the engine's EmperorCoveringEra finds, as the window shows him; nothing when

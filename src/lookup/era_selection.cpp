@@ -1,7 +1,12 @@
 #include "lookup/era_selection.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "eras/years.h"
 #include "tables/tag_text.h"
+#include "text/gbk_codec.h"
 
 namespace orrimel {
 
@@ -51,13 +56,32 @@ EraChoice SelectEra(std::string_view item, std::size_t occurrence,
   }
   choice.span = static_cast<std::int64_t>(choice.endYear) - choice.startYear;
   choice.maximum = choice.span + 1;
-  choice.rangeLabel = RangeLabel(choice.span);
-  choice.yearLabel = YearText(choice.startYear);
+  choice.rangeLabel = Utf8Text(RangeLabel(choice.span));
+  choice.yearLabel = Utf8Text(YearText(choice.startYear));
   return choice;
 }
 
-std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
-  return YearText(OffsetYear(offset, eraStartYear));
+Utf8Text OffsetYearText(std::int64_t offset, std::int32_t eraStartYear) {
+  return Utf8Text(YearText(OffsetYear(offset, eraStartYear)));
+}
+
+Utf8Text OtherErasOfName(std::string_view item, const std::vector<RNianHao>& list) {
+  const EraItemParts parts = SplitEraItem(item);
+  // Oldest first, as a reader thinks of them; a year that does not convert goes last.
+  std::vector<std::pair<std::int64_t, std::string>> found;
+  for (const RNianHao& r : list) {
+    if (r.NianHao != parts.EraName || r.ChaoDai == parts.DynastyName) continue;
+    std::int32_t first = 0;
+    const bool converts = !r.QiShiNian.str().empty() && TryStrToInt(r.QiShiNian.str(), first);
+    found.emplace_back(converts ? first : std::numeric_limits<std::int64_t>::max(),
+                       GbkToUtf8(r.ChaoDai.str()) + " " + GbkToUtf8(r.NianHao.str()) +
+                           (converts ? " " + YearText(first) : ""));
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string others;
+  for (const auto& era : found) others += (others.empty() ? "另有同名年号：" : "；") + era.second;
+  return Utf8Text(std::move(others));
 }
 
 }  // namespace orrimel

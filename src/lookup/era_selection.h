@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/encoded_text.h"
 #include "tables/records.h"
 #include "text/int_conversion.h"
 
@@ -34,8 +35,8 @@ struct EraChoice {
   std::int32_t endYear = 0;    // the new EraEndYear
   std::int64_t span = 0;       // the new EraSpan, endYear - startYear, computed wide
   std::int64_t maximum = 0;    // the offset control's new maximum, span + 1
-  std::string rangeLabel;      // "(1-N)"
-  std::string yearLabel;       // year text of startYear (UTF-8: shown, never compared)
+  Utf8Text rangeLabel;         // "(1-N)"
+  Utf8Text yearLabel;          // year text of startYear (shown, never compared)
 };
 
 // Finds the record of an era item in `list`. `occurrence` counts the items before this one
@@ -44,8 +45,13 @@ struct EraChoice {
 EraChoice SelectEra(std::string_view item, std::size_t occurrence,
                     const std::vector<RNianHao>& list);
 
-// The year label (UTF-8) for an offset within the era starting at eraStartYear, counted as
+// The year label for an offset within the era starting at eraStartYear, counted as
 // the window counts (OffsetYear).
-std::string OffsetYearText(std::int64_t offset, std::int32_t eraStartYear);
+Utf8Text OffsetYearText(std::int64_t offset, std::int32_t eraStartYear);
+
+// The other eras of the chosen era's name, for the reader who meant another: every record of
+// the same name and another 朝代, oldest first, with its first year (另有同名年号：西汉 建元
+// 公元前140年；十六国汉赵 建元 公元315年); empty when the name is the chosen 朝代's alone.
+Utf8Text OtherErasOfName(std::string_view item, const std::vector<RNianHao>& list);
 
 }  // namespace orrimel

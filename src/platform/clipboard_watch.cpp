@@ -5,11 +5,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QString>
-#include <QStringView>
 #include <stdexcept>
 #include <string_view>
-
-#include "platform/clipboard_text.h"
 
 namespace orrimel {
 
@@ -25,14 +22,15 @@ ClipboardViewerChain& DesktopClipboardChain() {
   return chain;
 }
 
-std::optional<std::string> ReadClipboardEraText(std::size_t maxBytes) {
+std::optional<std::u16string> ReadClipboardTextHead(std::size_t maxUnits) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
   if (data == nullptr) throw std::runtime_error("Cannot open clipboard");
   if (!data->hasText()) return std::nullopt;
   const QString text = data->text();
-  const QStringView view(text);
-  return ClipboardEraText(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
-                          maxBytes);
+  std::u16string_view head(reinterpret_cast<const char16_t*>(text.utf16()),
+                           static_cast<std::size_t>(text.size()));
+  head = head.substr(0, maxUnits + 1);
+  return std::u16string(head.substr(0, head.find(u'\0')));
 }
 
 }  // namespace orrimel

@@ -15,9 +15,10 @@ namespace orrimel {
 // head a WM_DRAWCLIPBOARD. Needs the QGuiApplication; follows it when a new one is made.
 ClipboardViewerChain& DesktopClipboardChain();
 
-// The clipboard's text as the lookup compares it (see ClipboardEraText): nothing when the
-// clipboard holds no text (a picture, say) or a text that can be no era name. Throws
-// std::runtime_error "Cannot open clipboard" when the clipboard cannot be read at all.
-std::optional<std::string> ReadClipboardEraText(std::size_t maxBytes);
+// The head of the clipboard's text, as the lookup reads it: its first maxUnits + 1 UTF-16
+// units up to its first zero character (where a platform's text format ends), so that a
+// longer text shows as longer; nothing when the clipboard holds no text (a picture, say).
+// Throws std::runtime_error "Cannot open clipboard" when the clipboard cannot be read at all.
+std::optional<std::u16string> ReadClipboardTextHead(std::size_t maxUnits);
 
 }  // namespace orrimel

@@ -25,6 +25,21 @@
 
 namespace orrimel {
 
+namespace {
+
+// The day tab's right edge and top, on the frame's top edge as the program's name is.
+constexpr int kDayTabRight = 341;
+constexpr int kDayTabTop = 3;
+
+// The era box tells of the other eras of its name, to the eye and to a screen reader alike.
+void ShowOtherEras(QWidget& eraBox, const Utf8Text& others) {
+  const QString text = ShowUtf8(others);
+  eraBox.setToolTip(text);
+  eraBox.setAccessibleDescription(text);
+}
+
+}  // namespace
+
 TConverter::TConverter(QWidget& form, TFormState& state, std::function<void()> needTextControls)
     : form_(form), state_(state), needTextControls_(std::move(needTextControls)) {
   dynastyBox_ = NamedChild<TDynastyCombo>(form, "cbbSelectDynasty");
@@ -36,6 +51,17 @@ TConverter::TConverter(QWidget& form, TFormState& state, std::function<void()> n
   templeNameText_ = NamedChild<QLabel>(form, "StaticText2");
   personalNameText_ = NamedChild<QLabel>(form, "StaticText1");
   biographyPanel_ = NamedChild<QFrame>(form, "PanelPreView");
+
+  // The day of a copied whole date, on the frame's top edge at the right, in the face and
+  // colours of the program's name at the left: where the eye falls first. Shown only with a
+  // day.
+  dayTab_ = new QLabel(&form);
+  dayTab_->setObjectName(QStringLiteral("labelDay"));
+  dayTab_->setTextFormat(Qt::PlainText);
+  dayTab_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  dayTab_->setFont(FontOf(kSongTi, 15));
+  Colour(dayTab_, Qt::white, QColor(128, 0, 0));
+  dayTab_->hide();
 
   yearInEra_->SetMinValue(1);
   yearInEra_->SetMaxValue(61);
@@ -91,14 +117,16 @@ void TConverter::cbbSelectDynastyChange() {
   if (text.isEmpty()) return;
   std::vector<std::string> items;
   // A text without a GBK form begins no dynasty's name: the era list stays empty.
-  if (const std::optional<std::string> gbk = ReadGbk(text)) {
-    if (std::optional<DynastyChoice> choice = ChangeDynasty(*gbk, state_.NianHaoList)) {
+  if (const std::optional<GbkText> gbk = ReadGbk(text)) {
+    if (std::optional<DynastyChoice> choice = ChangeDynasty(gbk->Bytes(), state_.NianHaoList)) {
       state_.DynastyKey = std::move(choice->DynastyKey);
       items = std::move(choice->eraItems);
     }
   }
   eraBox_->SetItems({});
   ClearEmperorDisplay();
+  HideDayTab();
+  ShowOtherEras(*eraBox_, {});
   eraBox_->SetItems(std::move(items));
 }
 
@@ -114,9 +142,11 @@ void TConverter::cbbSelectAnnalsChange() {
     state_.EraSpan = choice.span;
     yearInEra_->SetValue(1);
     yearInEra_->SetMaxValue(static_cast<std::int32_t>(choice.maximum));
-    yearRangeLabel_->setText(QString::fromStdString(choice.rangeLabel));
-    commonEraYearLabel_->setText(QString::fromStdString(choice.yearLabel));
+    yearRangeLabel_->setText(ShowUtf8(choice.rangeLabel));
+    commonEraYearLabel_->setText(ShowUtf8(choice.yearLabel));
+    ShowOtherEras(*eraBox_, OtherErasOfName(item, state_.NianHaoList));
   }
+  HideDayTab();
   ClearEmperorDisplay();
   const std::optional<EmperorDisplay> emperor = FindReigningEmperor(
       SplitEraItem(item).DynastyName, state_.EraStartYear, state_.EraEndYear, state_.DiWangList);
@@ -137,8 +167,8 @@ void TConverter::cbbSelectAnnalsDrawItem(QPainter& canvas, int index, const QRec
 }
 
 void TConverter::SpinEdit1Change() {
-  commonEraYearLabel_->setText(
-      QString::fromStdString(OffsetYearText(yearInEra_->Value(), state_.EraStartYear)));
+  HideDayTab();
+  commonEraYearLabel_->setText(ShowUtf8(OffsetYearText(yearInEra_->Value(), state_.EraStartYear)));
 }
 
 const std::vector<std::string>& TConverter::DynastyItems() const { return dynastyBox_->Items(); }
@@ -155,6 +185,45 @@ void TConverter::ChooseEra(int index) {
   cbbSelectAnnalsChange();
 }
 
+std::optional<std::string> TConverter::ChosenEraItem() const {
+  const int index = eraBox_->currentIndex();
+  if (index < 0 || dynastyBox_->currentText().isEmpty()) return std::nullopt;
+  return eraBox_->ItemText(index);
+}
+
+std::int64_t TConverter::YearInEra() const { return yearInEra_->Value(); }
+
+void TConverter::ShowCopiedDate(std::int64_t yearInEra, const Utf8Text& day,
+                                const Utf8Text& notes) {
+  // A year past the recorded end is what the source wrote: the offset goes that far.
+  const auto year = static_cast<std::int32_t>(yearInEra);
+  if (year > yearInEra_->MaxValue()) yearInEra_->SetMaxValue(year);
+  yearInEra_->SetValue(year);
+  SpinEdit1Change();
+  // The tab names the day, or the year's one fault when there is no day.
+  const QString shown = !day.empty()     ? ShowUtf8(day)
+                        : !notes.empty() ? QStringLiteral(u"超出年号行用年限")
+                                         : QString();
+  if (shown.isEmpty()) return;
+  dayTab_->setText(shown);
+  dayTab_->setToolTip(ShowUtf8(notes));
+  dayTab_->setAccessibleName(shown);
+  dayTab_->setAccessibleDescription(ShowUtf8(notes));
+  dayTab_->adjustSize();
+  // Its right edge stays where the frame ends, whatever the text's width.
+  dayTab_->move(kDayTabRight - dayTab_->width(), kDayTabTop);
+  dayTab_->show();
+  dayTab_->raise();
+}
+
+void TConverter::HideDayTab() {
+  dayTab_->hide();
+  dayTab_->clear();
+  dayTab_->setToolTip({});
+  dayTab_->setAccessibleName({});
+  dayTab_->setAccessibleDescription({});
+}
+
 void TConverter::ClearEmperorDisplay() {
   needTextControls_();  // the memo, for a window not yet shown
   emperorDynastyText_->clear();
@@ -168,7 +237,7 @@ void TConverter::ShowEmperor(const EmperorDisplay& emperor) {
   emperorDynastyText_->setText(ShowGbk(emperor.ChaoDai));
   templeNameText_->setText(ShowGbk(emperor.DiWang));
   personalNameText_->setText(ShowGbk(emperor.XingMing));
-  for (const std::string& line : emperor.lines) biography_->appendPlainText(ShowGbk(line));
+  for (const GbkText& line : emperor.lines) biography_->appendPlainText(ShowGbk(line));
   // The end of the text is in view after adding; then the memo pages up twice. A page is the
   // number of lines the memo shows whole (the scroll bar's page step); the memo's own page
   // keys would move by its height instead, a part-shown line included.

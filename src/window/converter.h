@@ -7,11 +7,14 @@
 
 #include <QObject>
 #include <QRect>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lookup/emperor_display.h"
+#include "lookup/encoded_text.h"
 #include "window/form_state.h"
 
 class QFrame;
@@ -58,9 +61,18 @@ class TConverter : public QObject {
   const std::vector<std::string>& EraItems() const;
   void ChooseDynasty(int index);
   void ChooseEra(int index);
+  // The era item chosen (GBK), nothing when none is; the year within it the offset shows.
+  std::optional<std::string> ChosenEraItem() const;
+  std::int64_t YearInEra() const;
+  // A copied date, its era chosen already: turns the offset to its year (past the era's
+  // recorded end too, then noted) and shows its day (empty for none) in the day tab,
+  // with the notes on it as its tooltip. Changing the dynasty, the era or the offset takes
+  // the tab away again: it is that date's.
+  void ShowCopiedDate(std::int64_t yearInEra, const Utf8Text& day, const Utf8Text& notes);
 
  private:
   void ClearEmperorDisplay();
+  void HideDayTab();
   void ShowEmperor(const EmperorDisplay& emperor);
 
   QWidget& form_;
@@ -75,6 +87,7 @@ class TConverter : public QObject {
   QLabel* emperorDynastyText_ = nullptr;  // StaticText3
   QLabel* templeNameText_ = nullptr;      // StaticText2
   QLabel* personalNameText_ = nullptr;    // StaticText1
+  QLabel* dayTab_ = nullptr;              // labelDay: the day of a copied whole date
   QFrame* biographyPanel_ = nullptr;      // PanelPreView, the intro panel Memo1 lies on
   QPlainTextEdit* biography_ = nullptr;   // Memo1; null until the text controls are made
 };

@@ -56,7 +56,7 @@ void TDynastyCombo::AddItems(const std::vector<std::string>& items) {
   OwnEdit own(ownEdit_);
   for (const std::string& item : items) {
     items_.push_back(item);
-    addItem(ShowGbk(item));
+    addItem(ShowGbk(GbkText(item)));
   }
   setCurrentIndex(-1);
   setEditText(QString());
@@ -114,8 +114,8 @@ void TDynastyCombo::TypeCharacter(const QString& character) {
   const QString typed =
       (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) +
       character;
-  const std::optional<std::string> gbk = ReadGbk(typed);
-  const int found = gbk ? FirstItemBeginningWith(items_, *gbk) : -1;
+  const std::optional<GbkText> gbk = ReadGbk(typed);
+  const int found = gbk ? FirstItemBeginningWith(items_, gbk->Bytes()) : -1;
   if (found < 0) {
     const QString before = edit->text();
     {

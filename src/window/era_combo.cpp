@@ -29,7 +29,7 @@ QVariant EraItemModel::data(const QModelIndex& index, int role) const {
   const std::string& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
-      return ShowGbk(item);
+      return ShowGbk(GbkText(item));
     case kGbkRole:
       return QByteArray(item.data(), static_cast<qsizetype>(item.size()));
     default:
@@ -182,8 +182,8 @@ void TEraCombo::TypeAhead(const QString& text) {
     const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString candidate = search_ + text.mid(i, length);
     i += length - 1;
-    const std::optional<std::string> gbk = ReadGbk(candidate);
-    const int found = gbk ? FirstItemBeginningWith(model_->Items(), *gbk) : -1;
+    const std::optional<GbkText> gbk = ReadGbk(candidate);
+    const int found = gbk ? FirstItemBeginningWith(model_->Items(), gbk->Bytes()) : -1;
     if (found < 0) continue;  // the search text stays as it was
     search_ = candidate;
     if (found != currentIndex()) {

@@ -22,7 +22,9 @@ struct TFormState {
   // The tables, loaded while the window is created and read-only afterwards.
   std::vector<RDiWang> DiWangList;
   std::vector<RNianHao> NianHaoList;
-  std::string WorkDir;  // the working directory captured at creation; the tables' home
+  std::string WorkDir;  // the working directory captured at creation
+  // Where the tables were read: WorkDir when it holds them, else where they were found.
+  std::string TablesDir;
 
   // The chosen dynasty and era.
   std::string DynastyKey;         // GBK key of the chosen dynasty

@@ -277,8 +277,11 @@ void TLowerPanels::PanelCopyRightDblClick() {
 }
 
 void TLowerPanels::Button1Click() {
-  const QString path = QString::fromStdString(state_.WorkDir) + QStringLiteral("/readme.txt");
-  if (QFileInfo(path).isFile()) OpenWithDesktop(QUrl::fromLocalFile(path));
+  // The working directory's, else the one beside the tables wherever they were found.
+  for (const std::string& dir : {state_.WorkDir, state_.TablesDir}) {
+    const QString path = QString::fromStdString(dir) + QStringLiteral("/readme.txt");
+    if (!dir.empty() && QFileInfo(path).isFile()) return OpenWithDesktop(QUrl::fromLocalFile(path));
+  }
 }
 
 void TLowerPanels::Label11Click() {

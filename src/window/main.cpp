@@ -23,6 +23,7 @@
 #include "window/named_child.h"
 #include "window/program_icon.h"
 #include "window/spin_edit.h"
+#include "window/table_directory.h"
 #include "window/tray_part.h"
 #include "window/upper_part.h"
 #include "window/value_text.h"
@@ -139,7 +140,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
   // Without a working directory FormCreate reports the error, as it always did.
   std::error_code noDirectory;
   startDir_ = std::filesystem::current_path(noDirectory).string();
-  if (!noDirectory) tablesBeingRead_ = std::async(std::launch::async, LoadTables, startDir_);
+  if (!noDirectory) {
+    WindowTables found = FindWindowTables(startDir_);
+    startTablesDir_ = found.directory;
+    tablesNotFound_ = std::move(found.notFound);
+    tablesBeingRead_ = std::async(std::launch::async, LoadTables, startTablesDir_);
+  }
   CreateControls();
 
   // Lower panels, logo and tray: the panels' contents, Timer1 and PopupMenu1, before the
@@ -230,12 +236,18 @@ void TForm1::FormCreate() {
   state_.PanelMode = TPanelMode::kNone;
   state_.WorkDir = std::filesystem::current_path().string();
   converter_->FillDynastyList();
-  ReferenceTables tables = tablesBeingRead_.valid() && state_.WorkDir == startDir_
-                               ? tablesBeingRead_.get()
-                               : LoadTables(state_.WorkDir);
+  const bool readAlready = tablesBeingRead_.valid() && state_.WorkDir == startDir_;
+  if (readAlready) {
+    state_.TablesDir = startTablesDir_;
+  } else {
+    WindowTables found = FindWindowTables(state_.WorkDir);
+    state_.TablesDir = found.directory;
+    tablesNotFound_ = std::move(found.notFound);
+  }
+  ReferenceTables tables = readAlready ? tablesBeingRead_.get() : LoadTables(state_.TablesDir);
   state_.DiWangList = std::move(tables.DiWangList);
   state_.NianHaoList = std::move(tables.NianHaoList);
-  eraNameScript_.reset();
+  engine_.reset();
   // The icon joins the notification area once the window is first on screen (showEvent).
 }
 

@@ -11,8 +11,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "eras/era_name_script.h"
+#include "lookup/clipboard_match.h"
+#include "lookup/window_engine.h"
 #include "platform/clipboard_viewer_chain.h"
 #include "tables/reference_tables.h"
 #include "window/form_geometry.h"
@@ -63,7 +66,9 @@ class TForm1 : public QWidget {
   // Clipboard lookup
   // The clipboard-change notice (0x0308): passes it on to FNextViewer first, then selects
   // the dynasty and the era of every record whose era name is the copied text and shows
-  // the window.
+  // the window. A text that is no era name as it is goes to the era engine: a name in
+  // another form runs the same steps for that name, a date selects its era and year (and
+  // shows its day).
   void WMDrawClipboard(const ViewerMessage& message);
   // The chain-change notice (0x030D): keeps FNextViewer linked to the viewer after this one.
   void WMChangeCBChain(const ViewerMessage& message);
@@ -71,6 +76,9 @@ class TForm1 : public QWidget {
   ViewerHandle NextViewer() const;
   // This window's place in the chain; 0 before it joins.
   ViewerHandle ClipboardViewerHandle() const;
+  // Empty when the tables were found; else what the window tells the user: where it looked
+  // (UTF-8). The program shows it once the window is up.
+  const std::string& TablesNotFound() const { return tablesNotFound_; }
 
   // Showing the window the first time also makes its text controls (MakeTextControls), once
   // the window is on screen.
@@ -95,6 +103,11 @@ class TForm1 : public QWidget {
   void JoinClipboardChain();   // FormCreate's first step
   void LeaveClipboardChain();  // FormClose's first step
   void ShowForClipboard();
+  void RunClipboardSteps(const std::vector<ClipboardStep>& steps);
+  // The steps for a copied text that is no era name as it is, read by the era engine;
+  // shows a date's year and day once its era is selected.
+  void AnswerCopiedText(std::u16string_view copied);
+  std::optional<EraInView> EraShown() const;
 
   TFormState state_;  // before the parts, which hold on to it
   DragFilter* dragFilter_ = nullptr;
@@ -102,11 +115,14 @@ class TForm1 : public QWidget {
   std::unique_ptr<TLowerPanels> lowerPanels_;
   std::unique_ptr<TTrayPart> tray_;
   std::unique_ptr<ClipboardViewer> clipboardViewer_;  // holds FNextViewer
-  // The copied text read in the era names' script; made from NianHaoList when first needed.
-  std::optional<EraNameScript> eraNameScript_;
-  // The tables of the start directory, read on a thread of their own while the controls are
-  // built; FormCreate takes them where it would otherwise read them.
+  // The era engine over the window's tables, made at the first copied text that needs it.
+  std::unique_ptr<WindowEngine> engine_;
+  // The tables of the start directory (or of where they were found), read on a thread of
+  // their own while the controls are built; FormCreate takes them where it would otherwise
+  // read them.
   std::string startDir_;
+  std::string startTablesDir_;
+  std::string tablesNotFound_;
   std::future<ReferenceTables> tablesBeingRead_;
   QIcon programIcon_;  // the window's and the tray's, set on the window once it is shown
   bool placed_ = false;

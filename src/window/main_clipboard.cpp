@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "eras/era_name_script.h"
 #include "lookup/clipboard_match.h"
+#include "lookup/copied_date.h"
+#include "lookup/era_selection.h"
+#include "platform/clipboard_text.h"
 #include "platform/clipboard_watch.h"
+#include "text/gbk_codec.h"
 #include "window/converter.h"
 #include "window/guarded_handler.h"
 #include "window/main.h"
@@ -47,20 +51,21 @@ void TForm1::WMDrawClipboard(const ViewerMessage& message) {
   // sent on joining comes, before the tables are read. The clipboard is not read then, which
   // would wait for its owner to answer before the window could first appear.
   if (state_.NianHaoList.empty()) return;
-  const std::optional<std::string> copied = ReadClipboardEraText(kEraNameCapacity);
+  // Enough of the text for the longest date the engine is given (a character may take two
+  // units), and for the longest era name in GBK.
+  const std::optional<std::u16string> copied =
+      ReadClipboardTextHead(std::max(2 * kLongestCopiedDate, kEraNameCapacity));
   if (!copied) return;
-  std::vector<ClipboardStep> steps = ClipboardLookup(
-      *copied, state_.NianHaoList, converter_->DynastyItems(), converter_->EraItems());
-  // A text that names no era is read once more in the era names' script, so that 貞觀
-  // answers as 贞观; a text that names an era as it is stays as it is.
-  if (steps.empty()) {
-    // The era names' characters are gathered at the first such text, not while starting.
-    if (!eraNameScript_) eraNameScript_.emplace(state_.NianHaoList);
-    if (const std::optional<std::string> read = eraNameScript_->Read(*copied)) {
-      steps = ClipboardLookup(*read, state_.NianHaoList, converter_->DynastyItems(),
-                              converter_->EraItems());
-    }
+  // An era name as it is, compared byte for byte in GBK.
+  if (const std::optional<std::string> gbk = ClipboardEraText(*copied, kEraNameCapacity)) {
+    const std::vector<ClipboardStep> steps = ClipboardLookup(
+        *gbk, state_.NianHaoList, converter_->DynastyItems(), converter_->EraItems());
+    if (!steps.empty()) return RunClipboardSteps(steps);
   }
+  AnswerCopiedText(*copied);
+}
+
+void TForm1::RunClipboardSteps(const std::vector<ClipboardStep>& steps) {
   // Selecting by program is no change of a box: each box's handler is run here.
   for (const ClipboardStep& step : steps) {
     switch (step.kind) {
@@ -75,6 +80,47 @@ void TForm1::WMDrawClipboard(const ViewerMessage& message) {
         break;
     }
   }
+}
+
+std::optional<EraInView> TForm1::EraShown() const {
+  const std::optional<std::string> item = converter_->ChosenEraItem();
+  if (!item) return std::nullopt;
+  const EraItemParts parts = SplitEraItem(*item);
+  return EraInView{GbkToUtf8(parts.EraName), GbkToUtf8(parts.DynastyName), converter_->YearInEra()};
+}
+
+void TForm1::AnswerCopiedText(std::u16string_view copied) {
+  std::optional<CopiedDate> date;
+  try {
+    // The engine is made at the first text that needs it, not while the window starts.
+    if (!engine_) {
+      engine_ = std::make_unique<WindowEngine>(
+          ReferenceTables{state_.DiWangList, state_.NianHaoList}, state_.TablesDir);
+    }
+    date = engine_->Reader().Read(copied, EraShown());
+  } catch (const std::exception&) {
+    // A copied text that the engine cannot read is no date to the window, as any other;
+    // the errors the user is told of are those of the boxes' own handlers below.
+    return;
+  }
+  if (!date) return;
+  const DateAnswer& reading = date->reading;
+  // A name in another form is that name copied: the steps of an exactly copied name.
+  if (date->kind == CopiedDate::Kind::kEraName) {
+    return RunClipboardSteps(ClipboardLookup(reading.record->nameGbk, state_.NianHaoList,
+                                             converter_->DynastyItems(), converter_->EraItems()));
+  }
+  const std::optional<TableEra> era = TableEraOf(*reading.record, reading.answer.yearInEra,
+                                                 reading.answer.year, state_.NianHaoList);
+  if (!era) return;
+  std::vector<ClipboardStep> steps = RecordSteps(
+      era->record, state_.NianHaoList, converter_->DynastyItems(), converter_->EraItems());
+  if (steps.empty()) return;
+  // The year and the day go in once the era is chosen, before the window shows.
+  steps.pop_back();
+  RunClipboardSteps(steps);
+  converter_->ShowCopiedDate(era->yearInEra, DayShown(reading), ReadingNotes(reading));
+  ShowForClipboard();
 }
 
 void TForm1::WMChangeCBChain(const ViewerMessage& message) {

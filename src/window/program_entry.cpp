@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QPixmapCache>
 #include <QThreadPool>
+#include <QTimer>
 
+#include "platform/error_box.h"
 #include "platform/xwayland.h"
 #include "window/font_configuration.h"
 #include "window/main.h"
@@ -30,5 +32,13 @@ int main(int argc, char* argv[]) {
   QObject::connect(static_cast<orrimel::TForm1*>(form.get()), &orrimel::TForm1::Closed,
                    &application, &QCoreApplication::quit, Qt::QueuedConnection);
   form->show();
+  // Without tables the window would only list the dynasties: it says where it looked, once
+  // it is on screen.
+  if (const std::string& notFound = static_cast<orrimel::TForm1*>(form.get())->TablesNotFound();
+      !notFound.empty()) {
+    QTimer::singleShot(0, form.get(), [message = QString::fromStdString(notFound)] {
+      orrimel::ShowErrorBox(message);
+    });
+  }
   return application.exec();
 }

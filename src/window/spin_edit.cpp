@@ -126,8 +126,8 @@ bool TSpinEdit::IsValidChar(QChar c) {
 
 std::int32_t TSpinEdit::Value() const {
   std::int32_t value = 0;
-  const std::optional<std::string> gbk = ReadGbk(Text());
-  return gbk && TryStrToInt(*gbk, value) ? value : min_;
+  const std::optional<GbkText> gbk = ReadGbk(Text());
+  return gbk && TryStrToInt(gbk->Bytes(), value) ? value : min_;
 }
 
 std::int32_t TSpinEdit::CheckValue(std::int32_t value) const {

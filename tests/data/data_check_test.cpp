@@ -207,7 +207,7 @@ TEST_F(ShippedTables, EveryEraResolvesToTheRulerWhoProclaimedIt) {
       ADD_FAILURE() << "no ruler for " << Show(r);
       continue;
     }
-    EXPECT_EQ(GbkToUtf8(found->XingMing), GbkToUtf8(proclaimers[i].proclaimer)) << Show(r);
+    EXPECT_EQ(GbkToUtf8(found->XingMing.Bytes()), GbkToUtf8(proclaimers[i].proclaimer)) << Show(r);
     resolved += found->XingMing == proclaimers[i].proclaimer;
   }
   const double share = 100.0 * static_cast<double>(shown) / static_cast<double>(eras_.size());

@@ -7,6 +7,9 @@ accessibility tree and the X server, that its window is mapped with the 18 group
 dynasty box, and that a copied era name is answered, also after the minimise button has
 hidden the window, which then comes back. The answers come from the era table in the
 working directory, so they also prove that Path= leads to the installed tables.
+Then it starts the program once more from an empty directory, without ORRIMEL_TABLES, as a
+user starts it from a terminal: it finds the installed tables (and the month table beside them)
+all the same, and a copied whole date shows its year and its day.
 Needs a display, the accessibility bus and xclip, as scripts/with-desktop provides.
 """
 
@@ -14,6 +17,7 @@ import configparser
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import outside_in as oi  # noqa: E402
@@ -114,12 +118,41 @@ def main(prefix):
             process.terminate()
             process.wait(timeout=DEADLINE_SECONDS)
 
+    failures += started_elsewhere(program)
     for failure in failures:
         print("FAIL:", failure)
     if failures:
         return 1
-    print(f"{program} started in {workdir}: 18 groups listed, {len(COPIED_ERAS)} copied eras answered")
+    print(f"{program} started in {workdir}: 18 groups listed, {len(COPIED_ERAS)} copied eras answered;"
+          f" started elsewhere, a whole date answered")
     return 0
+
+
+# A whole date copied into the program started elsewhere: the year label and the day tab.
+WHOLE_DATE = ("武德九年六月初四", "公元626年", "公元626年7月2日 庚申日")
+
+
+def started_elsewhere(program):
+    failures = []
+    copied, year, day = WHOLE_DATE
+    environment = {k: v for k, v in os.environ.items() if k != "ORRIMEL_TABLES"}
+    with tempfile.TemporaryDirectory() as elsewhere:
+        proc = subprocess.Popen([program], cwd=elsewhere, env=environment)
+        server = None
+        try:
+            window = wait_for("the window started elsewhere", lambda: oi.x_window(proc.pid))
+            wait_for("it to be mapped", lambda: oi.is_mapped(window))
+            app = wait_for("it on the accessibility bus", lambda: oi.application(proc.pid))
+            server = oi.serve_clipboard(copied)
+            wait_for(f"{year} for {copied}", lambda: year_shown(app, year))
+            wait_for(f"the day {day}", lambda: oi.find(app, day, "label") is not None)
+        except AssertionError as error:
+            failures.append(f"started in an empty directory: {error}")
+        finally:
+            for process in [proc] + ([server] if server else []):
+                process.terminate()
+                process.wait(timeout=DEADLINE_SECONDS)
+    return failures
 
 
 if __name__ == "__main__":

@@ -30,8 +30,9 @@ TEST(FindReigningEmperor, FillsTheDisplayAndTheBiographyLines) {
   ASSERT_TRUE(found);
   EXPECT_EQ(found->ChaoDai, G("西汉"));
   EXPECT_EQ(found->XingMing, G("武帝名"));
-  EXPECT_EQ(found->lines, (std::vector<std::string>{G("    在位时间：公元前141年 - 公元前87年"), "",
-                                                    G("    第一段。"), G("第二段。\n同段")}));
+  EXPECT_EQ(found->lines,
+            (std::vector<GbkText>{GbkText(G("    在位时间：公元前141年 - 公元前87年")), GbkText(""),
+                                  GbkText(G("    第一段。")), GbkText(G("第二段。\n同段"))}));
 }
 
 }  // namespace

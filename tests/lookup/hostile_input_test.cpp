@@ -146,7 +146,7 @@ TEST_F(HostileInput, RandomBytesLoadAsTheLiteralReaderReadsThemAndNeverBreakALoo
       // The era state as the window keeps it: a choice that finds no record keeps it.
       std::int32_t start = 0, end = 0;
       for (const std::string& item : items) {
-        EXPECT_TRUE(IsUtf8(GbkToUtf8(DrawnEraText(item))));
+        EXPECT_TRUE(IsUtf8(GbkToUtf8(DrawnEraText(item).Bytes())));
         const EraChoice choice = SelectEra(item, 0, tables.NianHaoList);
         if (choice.found && choice.startConverted) start = choice.startYear;
         if (choice.error) continue;  // the handler ends with the error box
@@ -159,7 +159,7 @@ TEST_F(HostileInput, RandomBytesLoadAsTheLiteralReaderReadsThemAndNeverBreakALoo
               FindReigningEmperor(SplitEraItem(item).DynastyName, start, end, tables.DiWangList);
           if (!emperor) continue;
           ++shown;
-          for (const std::string& line : emperor->lines) EXPECT_TRUE(IsUtf8(GbkToUtf8(line)));
+          for (const GbkText& line : emperor->lines) EXPECT_TRUE(IsUtf8(GbkToUtf8(line.Bytes())));
         } catch (const EConvertError&) {
         }
       }
@@ -269,13 +269,13 @@ TEST_F(HostileInput, BrokenGbkInNamesDisplaysAsReplacementCharacters) {
   const std::vector<std::string> items = ErasOf(kTang, tables.NianHaoList);
   ASSERT_EQ(items.size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(GbkToUtf8(DrawnEraText(items[i])), cases[i].shown) << i;
+    EXPECT_EQ(GbkToUtf8(DrawnEraText(items[i]).Bytes()), cases[i].shown) << i;
 
   const EraChoice choice = SelectEra(items[0], 0, tables.NianHaoList);
   const auto emperor =
       FindReigningEmperor(G("唐朝"), choice.startYear, choice.endYear, tables.DiWangList);
   ASSERT_TRUE(emperor);
-  EXPECT_EQ(GbkToUtf8(emperor->XingMing), "a爱新觉罗玄烨爱新觉\xef\xbf\xbd");
+  EXPECT_EQ(GbkToUtf8(emperor->XingMing.Bytes()), "a爱新觉罗玄烨爱新觉\xef\xbf\xbd");
 }
 
 // A table file without read permission is an empty table. Root reads every file whatever its

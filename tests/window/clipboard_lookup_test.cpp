@@ -32,7 +32,7 @@ using orrimel::cliptest::SmallPng;
 
 namespace {
 
-QString Utf8(const std::string& gbk) { return ShowGbk(gbk); }
+QString Utf8(const std::string& gbk) { return ShowGbk(GbkText(gbk)); }
 
 // What the window shows of the lookup.
 struct Shown {
@@ -197,6 +197,29 @@ void ClipboardLookupTest::eraNameAnswers_data() {
                                           QStringLiteral(u"公元25年"),
                                           QStringLiteral(u"东汉"),
                                           QStringLiteral(u"光武帝")};
+  // Blanks and line breaks around a name are not the name's: it answers as the name.
+  QTest::newRow("a blank before") << QStringLiteral(u" 章武")
+                                  << Shown{QStringLiteral(u"三国    (220--280)"),
+                                           QStringLiteral(u"章武[三国蜀]"),
+                                           QStringLiteral("(1-3)"),
+                                           QStringLiteral(u"公元221年"),
+                                           QStringLiteral(u"三国蜀"),
+                                           QStringLiteral(u"昭烈帝")};
+  QTest::newRow("a line break after")
+      << QStringLiteral(u"武德\r\n") << Shown{QStringLiteral(u"唐朝    (618--907)"),
+                                              QStringLiteral(u"武德[唐朝]"),
+                                              QStringLiteral("(1-9)"),
+                                              QStringLiteral(u"公元618年"),
+                                              QStringLiteral(u"唐朝"),
+                                              QStringLiteral(u"高祖")};
+  // An era date: the engine's first reading, 唐朝's, not the later record.
+  QTest::newRow("an era and a year")
+      << QStringLiteral(u"贞观三年") << Shown{QStringLiteral(u"唐朝    (618--907)"),
+                                              QStringLiteral(u"贞观[唐朝]"),
+                                              QStringLiteral("(1-23)"),
+                                              QStringLiteral(u"公元629年"),
+                                              QStringLiteral(u"唐朝"),
+                                              QStringLiteral(u"太宗")};
   QTest::newRow("two dynasties: the later record")
       << QStringLiteral(u"贞观") << Shown{QStringLiteral(u"西夏    (1032--1227)"),
                                           QStringLiteral(u"贞观[西夏]"),
@@ -221,9 +244,9 @@ void ClipboardLookupTest::eraNameAnswers() {
 void ClipboardLookupTest::otherContentChangesNothing_data() {
   QTest::addColumn<QByteArray>("copied");
   QTest::addColumn<QString>("target");
-  QTest::newRow("an era and a year") << QStringLiteral(u"贞观三年").toUtf8() << QString();
-  QTest::newRow("a blank before") << QStringLiteral(u" 贞观").toUtf8() << QString();
-  QTest::newRow("a line break after") << QStringLiteral(u"贞观\n").toUtf8() << QString();
+  QTest::newRow("no date") << QStringLiteral(u"今天天气很好").toUtf8() << QString();
+  QTest::newRow("an address") << QStringLiteral(u"https://example.org/贞观三年").toUtf8()
+                              << QString();
   QTest::newRow("no GBK form") << QStringLiteral(u"贞观ก").toUtf8() << QString();
   QTest::newRow("a picture") << SmallPng() << QStringLiteral("image/png");
   QTest::newRow("10 MB beginning with an era name")

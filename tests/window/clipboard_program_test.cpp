@@ -3,6 +3,8 @@
 // stays hidden.
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -28,6 +30,7 @@ class ClipboardProgramTest : public QObject {
  private slots:
   void initTestCase();
   void answersFromOutsideAlsoWhenHidden();
+  void withoutTablesItSaysWhereItLooked();
   void cleanupTestCase();
 
  private:
@@ -91,12 +94,18 @@ void ClipboardProgramTest::answersFromOutsideAlsoWhenHidden() {
   Click(window, 253 + 15, 141 + 15);
   QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow().isEmpty(), 10000);
 
-  // A picture, then a text that is no era name: the program reads the text (so both
+  // A picture, then a text that holds no date: the program reads the text (so both
   // notices are behind it), and the window stays hidden.
   Copy(SmallPng(), QStringLiteral("image/png"));
-  CopyTextAndWaitUntilRead(QStringLiteral(u"贞观三年"));
+  CopyTextAndWaitUntilRead(QStringLiteral(u"今天天气很好"));
   QTest::qWait(500);
   QVERIFY(VisibleWindow().isEmpty());
+
+  // An era date with its dynasty, in traditional script, brings it back.
+  Copy(QStringLiteral(u"唐貞觀三年\n").toUtf8());
+  QTRY_VERIFY_WITH_TIMEOUT(!VisibleWindow().isEmpty(), 10000);
+  Click(VisibleWindow(), 253 + 15, 141 + 15);
+  QTRY_VERIFY_WITH_TIMEOUT(VisibleWindow().isEmpty(), 10000);
 
   // An era name brings it back.
   Copy(QStringLiteral(u"章武").toUtf8());
@@ -113,6 +122,31 @@ void ClipboardProgramTest::answersFromOutsideAlsoWhenHidden() {
   QVERIFY(program_.waitForFinished(10000));
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_.exitCode(), 0);
+}
+
+// Started where no tables are, with an ORRIMEL_TABLES that holds none, and built where no
+// tables are installed: the window opens with a message box beside it.
+void ClipboardProgramTest::withoutTablesItSaysWhereItLooked() {
+  QTemporaryDir nowhere;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("ORRIMEL_TABLES"), nowhere.path());
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(nowhere.path());
+  program.start(QStringLiteral(ORRIMEL_PROGRAM), {});
+  QVERIFY(program.waitForStarted());
+  // The window and the box; the box is titled with the program file's name.
+  const auto windows = [&] {
+    return Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(program.processId()), QStringLiteral("--name"),
+                    QStringLiteral("rrimel")})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .size();
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(windows(), 2, 20000);
+  program.kill();
+  program.waitForFinished(5000);
 }
 
 void ClipboardProgramTest::cleanupTestCase() {

@@ -14,9 +14,9 @@
 namespace orrimel::formtest {
 
 std::string Gbk(const QString& text) {
-  const std::optional<std::string> gbk = ReadGbk(text);
+  const std::optional<GbkText> gbk = ReadGbk(text);
   if (!gbk) throw std::invalid_argument("no GBK form: " + text.toStdString());
-  return *gbk;
+  return gbk->Bytes();
 }
 
 namespace {

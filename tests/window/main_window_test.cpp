@@ -117,6 +117,8 @@ class MainWindowTest : public QObject {
   void exitButtonClosesTheWindow();
 
   void errorInFormCreateSkipsTheRestAndStillOpens();
+  void tablesAreFoundThroughOrrimelTables();
+  void withoutTablesTheWindowSaysWhereItLooked();
   void errorOutsideFormCreateShowsTheStartUpBox();
   void applicationTitle_data();
   void applicationTitle();
@@ -647,6 +649,40 @@ void MainWindowTest::errorInFormCreateSkipsTheRestAndStillOpens() {
   QCOMPARE(form_->height(), 173);            // the step before it ran
   QCOMPARE(cbbSelectDynasty()->count(), 0);  // the steps after it did not
   QVERIFY(fx::ShowActive(form_.get()));
+}
+
+// Started where there are no tables, the window reads those ORRIMEL_TABLES names, as
+// nianhao does; the working directory's come first.
+void MainWindowTest::tablesAreFoundThroughOrrimelTables() {
+  form_.reset();
+  const QString tables = QDir::currentPath();  // the fixture's tables
+  QTemporaryDir elsewhere;
+  QVERIFY(QDir::setCurrent(elsewhere.path()));
+  qputenv("ORRIMEL_TABLES", tables.toLocal8Bit());
+  form_ = std::make_unique<TForm1>();
+  qunsetenv("ORRIMEL_TABLES");
+  QVERIFY(form_->TablesNotFound().empty());
+  QCOMPARE(form_->State().WorkDir, elsewhere.path().toStdString());
+  QCOMPARE(form_->State().TablesDir, tables.toStdString());
+  QCOMPARE(form_->State().NianHaoList.size(), kEras.size());
+  QVERIFY(QDir::setCurrent(tables));
+}
+
+void MainWindowTest::withoutTablesTheWindowSaysWhereItLooked() {
+  form_.reset();
+  const QString previous = QDir::currentPath();
+  QTemporaryDir elsewhere, empty;
+  QVERIFY(QDir::setCurrent(elsewhere.path()));
+  qputenv("ORRIMEL_TABLES", empty.path().toLocal8Bit());
+  form_ = std::make_unique<TForm1>();
+  qunsetenv("ORRIMEL_TABLES");
+  const QString said = QString::fromStdString(form_->TablesNotFound());
+  QVERIFY2(said.contains(elsewhere.path()) && said.contains(empty.path()) &&
+               said.contains(u"NianHao.xml"_qs) && said.contains(u"share/orrimel"_qs),
+           qPrintable(said));
+  QCOMPARE(form_->State().NianHaoList.size(), std::size_t{0});
+  QCOMPARE(cbbSelectDynasty()->count(), 18);
+  QVERIFY(QDir::setCurrent(previous));
 }
 
 void MainWindowTest::errorOutsideFormCreateShowsTheStartUpBox() {

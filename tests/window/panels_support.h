@@ -33,7 +33,7 @@ inline bool SelectEra(orrimel::TForm1& form, int dynastyIndex, const QString& er
   auto* eras = Control<orrimel::TEraCombo>(form, "cbbSelectAnnals");
   const auto& items = eras->Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (orrimel::ShowGbk(items[i]).startsWith(era + QLatin1Char('['))) {
+    if (orrimel::ShowGbk(orrimel::GbkText(items[i])).startsWith(era + QLatin1Char('['))) {
       eras->setCurrentIndex(static_cast<int>(i));
       form.cbbSelectAnnalsChange();
       return true;

@@ -139,19 +139,23 @@ class PanelsTest : public QObject {
              qPrintable(QStringLiteral("%1 > %2").arg(Timer1()->remainingTime()).arg(before)));
   }
 
-  // "使用说明" opens WorkDir/readme.txt with the desktop only when such a file is there:
-  // otherwise nothing is opened and no message shows.
+  // "使用说明" opens WorkDir/readme.txt with the desktop only when such a file is there, or
+  // the one beside the tables when they were found elsewhere: otherwise nothing is opened and
+  // no message shows.
   void opensReadmeOnlyWhenPresent_data() {
     QTest::addColumn<QString>("entry");  // what readme.txt is in the working directory
     QTest::addColumn<bool>("opened");
-    QTest::newRow("file") << "file" << true;
-    QTest::newRow("missing") << "" << false;
-    QTest::newRow("folder of that name") << "folder" << false;
+    QTest::addColumn<bool>("tablesElsewhere");  // the directory holds the tables, not WorkDir
+    QTest::newRow("file") << "file" << true << false;
+    QTest::newRow("missing") << "" << false << false;
+    QTest::newRow("folder of that name") << "folder" << false << false;
+    QTest::newRow("beside the tables found elsewhere") << "file" << true << true;
   }
   void opensReadmeOnlyWhenPresent() {
     QFETCH(QString, entry);
     QFETCH(bool, opened);
-    QTemporaryDir dir;
+    QFETCH(bool, tablesElsewhere);
+    QTemporaryDir dir, elsewhere;
     QVERIFY(dir.isValid());
     const QString readme = dir.filePath(QStringLiteral("readme.txt"));
     if (entry == QStringLiteral("file")) {
@@ -161,7 +165,8 @@ class PanelsTest : public QObject {
     } else if (entry == QStringLiteral("folder")) {
       QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readme.txt")));
     }
-    form_->State().WorkDir = dir.path().toStdString();
+    form_->State().WorkDir = (tablesElsewhere ? elsewhere : dir).path().toStdString();
+    form_->State().TablesDir = dir.path().toStdString();
     QTest::mouseClick(SpeedButton2(), Qt::LeftButton);
     QTest::mouseClick(Button1(), Qt::LeftButton);
     QCoreApplication::processEvents();
