@@ -49,7 +49,11 @@ std::optional<CarriedRead> ReadCarried(std::u32string_view run, std::size_t at, 
   // No date starts inside a number (十二月 holds no 二月).
   if (InsideNumeral(run, at)) return std::nullopt;
   CarriedRead read{};
-  if (const auto year = ReadYear(chars, false, false, after)) {
+  // A heading counts its year with 年, or with 载 as 唐 did 744–758 (三載春正月), then with its
+  // season or month.
+  std::optional<YearText> year = ReadYear(chars, true, false, after);
+  if (year && chars[year->yearWord] != U'年' && !year->monthDay && !year->seasonAfter) year.reset();
+  if (year) {
     if (year->hundreds) return std::nullopt;
     read.yearWord = at + year->yearWord;
     read.end = at + year->end;

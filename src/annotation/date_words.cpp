@@ -48,7 +48,9 @@ bool CitesTheDate(std::u32string_view before) {
 }
 
 std::optional<int> NoteYearSign(char32_t firstOfNote, char32_t firstOfSecondColumn) {
-  const auto stem = StemIndex(firstOfNote);
+  // 己 printed 已 or 巳, as editions confuse the three: in a sign note's first place only a stem
+  // can stand, so they read as 己 there.
+  const auto stem = StemIndex(firstOfNote == U'已' || firstOfNote == U'巳' ? U'己' : firstOfNote);
   const auto branch = BranchAfterStem(firstOfSecondColumn);
   if (!stem || !branch) return std::nullopt;
   return GanzhiOf(*stem, *branch);

@@ -41,8 +41,8 @@ bool RenamesNextYear(std::u32string_view before);
 bool CitesTheDate(std::u32string_view before);
 
 // The year's sign of a note printed in two columns, from the first character of each ((己/亥),
-// (辛宋元嘉二十八年魏/夘太平真君十二年)), the branch in the shapes editions print after a stem;
-// 0 = 甲子.
+// (辛宋元嘉二十八年魏/夘太平真君十二年)), the branch in the shapes editions print after a stem and
+// 己 also as editions misprint it (已, 巳); 0 = 甲子.
 std::optional<int> NoteYearSign(char32_t firstOfNote, char32_t firstOfSecondColumn);
 
 // Whether two signs share their stem or their branch (0 = 甲子): one misprinted character.

@@ -42,6 +42,7 @@ TEST(DateWords, TheYearsSignOfATwoColumnNote) {
   const SignCase cases[] = {
       {U'己', U'亥', "己亥"},  {U'丁', U'夘', "丁卯"}, {U'甲', U'戍', "甲戌"},
       {U'癸', U'酋', nullptr},  // 酋 is no branch's printed shape, even in a note
+      {U'已', U'丑', "己丑"},   // 己 misprinted 已, as in 輯覽 卷37
       {U'甲', U'丑', nullptr},  // stem and branch of different parity: no sign
       {U'字', U'亥', nullptr},  // a note that is no sign
   };
