@@ -40,7 +40,7 @@ answer=$(cd / && env -u ORRIMEL_TABLES "$prefix/bin/nianhao" 唐贞观三年 2>&
   fail "the installed nianhao answers 唐贞观三年 with '$answer'"
 
 # The working directory: the tables and the readme exactly as the build generated them.
-for f in NianHao.xml Diwang.xml readme.txt calendar.bin; do
+for f in NianHao.xml Diwang.xml tables.bin readme.txt calendar.bin; do
   cmp -s "$tables/$f" "$share/orrimel/$f" || fail "share/orrimel/$f differs from the build's $f"
 done
 
