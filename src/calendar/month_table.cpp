@@ -1,6 +1,7 @@
 #include "calendar/month_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -13,8 +14,14 @@ namespace {
   throw CalendarTableError("calendar.bin: " + what);
 }
 
-// Little-endian reads at a byte offset the caller has already checked.
+// Little-endian reads at a byte offset the caller has already checked; one load where the
+// machine's order is the file's, as the whole month array is read at every load.
 std::uint32_t U32(std::string_view b, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t value;
+    std::memcpy(&value, b.data() + at, sizeof value);
+    return value;
+  }
   return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
@@ -108,7 +115,14 @@ void MonthTable::Parse() {
   MonthTable& table = *this;
   table.monthsStart_ = s.Record(S::kMonths, 0, packed::kMonthSize);
 
-  for (std::size_t i = 0; i < s.Count(S::kMonths); ++i) {
+  // Each month is decoded once, checked, and kept for the runs below as what their checks
+  // need: its first and last day and its year.
+  struct Span {
+    std::int32_t jdn, lastJdn;
+    int year;
+  };
+  std::vector<Span> spans(s.Count(S::kMonths));
+  for (std::size_t i = 0; i < spans.size(); ++i) {
     const std::size_t at = s.Record(S::kMonths, i, packed::kMonthSize);
     const LunarMonth m = DecodeMonth(bytes, at);
     const auto flags = static_cast<std::uint8_t>(bytes[at + 7]);
@@ -116,6 +130,7 @@ void MonthTable::Parse() {
         (flags & ~(packed::kLeapFlag | packed::kThirtyDaysFlag)) != 0 || m.jdn < 0 ||
         m.jdn > INT32_MAX - 30)
       Bad("month " + std::to_string(i) + " is malformed");
+    spans[i] = {m.jdn, m.LastJdn(), m.year};
   }
 
   // One allocation for the index: the sum of the run lengths, each checked below.
@@ -135,7 +150,7 @@ void MonthTable::Parse() {
       Bad("calendar " + std::to_string(c) + " has runs outside the run list");
     const std::size_t first = table.index_.size();
     const std::size_t yearsFirst = table.yearStarts_.size();
-    LunarMonth previous{};
+    Span previous{};
     for (std::uint32_t r = firstSegment; r < firstSegment + segmentCount; ++r) {
       const std::size_t segment = s.Record(S::kSegments, r, packed::kSegmentSize);
       const std::uint32_t from = U32(bytes, segment);
@@ -144,9 +159,9 @@ void MonthTable::Parse() {
       if (from > s.Count(S::kMonths) || count > s.Count(S::kMonths) - from)
         Bad("run " + std::to_string(r) + " lies outside the months");
       for (std::uint32_t i = from; i < from + count; ++i) {
-        const LunarMonth m = DecodeMonth(bytes, s.Record(S::kMonths, i, packed::kMonthSize));
+        const Span m = spans[i];
         // Lookups search by day and by year, so both must run forwards.
-        if (table.index_.size() > first && (m.jdn <= previous.LastJdn() || m.year < previous.year))
+        if (table.index_.size() > first && (m.jdn <= previous.lastJdn || m.year < previous.year))
           Bad("calendar " + std::to_string(c) + " goes backwards");
         // Each year from the previous month's (or the first) to this month's starts here.
         const int fromYear = table.index_.size() > first ? previous.year + 1 : m.year;
