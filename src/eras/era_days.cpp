@@ -14,12 +14,12 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
                                                    const std::vector<SourceEra>& eras,
                                                    std::string_view daysTsv) {
   std::map<std::int64_t, DaysInUse> daysOf;  // by the source's era id
-  for (const auto& f : SourceRows(daysTsv)) {
-    if (f.size() < 3) continue;
+  ForEachSourceRow(daysTsv, [&](const std::vector<std::string_view>& f) {
+    if (f.size() < 3) return;
     const auto id = SourceNumber(f[0]), first = SourceNumber(f[1]), last = SourceNumber(f[2]);
     if (id && first && last)
       daysOf[*id] = {static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
-  }
+  });
   // The source's eras by name and first year, each with its calendar (GBK, as the month table
   // names calendars) and days.
   std::multimap<std::pair<std::string, std::int64_t>, std::pair<std::string, DaysInUse>> source;

@@ -3,9 +3,11 @@
 // sources count by their ruler.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tables/records.h"
@@ -26,6 +28,33 @@ struct SourceEra {
 // The fields of each line of one of the source's tab-separated files, after its header line,
 // without a CR; empty lines are left out.
 std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv);
+
+// The same rows, each given to visit(fields) in turn in one buffer reused from row to row:
+// the engine reads the source's lists at every start.
+template <class Visit>
+void ForEachSourceRow(std::string_view tsv, Visit visit) {
+  std::vector<std::string_view> fields;
+  bool header = true;
+  while (!tsv.empty()) {
+    const std::size_t end = std::min(tsv.find('\n'), tsv.size());
+    std::string_view line = tsv.substr(0, end);
+    tsv.remove_prefix(std::min(end + 1, tsv.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    fields.clear();
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    visit(std::as_const(fields));
+  }
+}
 
 // A whole number field, or nothing.
 std::optional<std::int64_t> SourceNumber(std::string_view field);
