@@ -9,7 +9,6 @@
 // skipped). A key met again keeps its first line's forms; the reverse dictionary gathers every
 // line's.
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "text/utf8.h"
+#include "whole_file_output.h"
 
 namespace {
 
@@ -150,13 +150,7 @@ int main(int argc, char** argv) {
            "kToTraditionalCandidates};\n"
            "const FoldDictionary kFoldCandidates{kReadingEntries, kReadingCandidates};\n\n"
            "}  // namespace orrimel\n";
-    const std::string part = std::string(argv[1]) + ".part";
-    std::ofstream file(part, std::ios::binary);
-    file << out.str();
-    if (!file.flush()) throw std::runtime_error(part + ": cannot be written");
-    file.close();
-    if (std::rename(part.c_str(), argv[1]) != 0)
-      throw std::runtime_error(std::string(argv[1]) + ": cannot be written");
+    orrimel::tools::WriteWholeFile(argv[1], out.str());
   } catch (const std::exception& e) {
     std::cerr << "pack_fold_dictionaries: " << e.what() << "\n";
     return 1;

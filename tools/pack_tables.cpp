@@ -3,14 +3,12 @@
 //
 //   pack_tables <tables.bin> <Diwang.xml> <NianHao.xml>
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <string>
 
 #include "tables/packed_tables.h"
 #include "tables/read_whole_file.h"
+#include "whole_file_output.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -18,16 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string pack =
-        orrimel::PackTables(orrimel::ReadWholeFile(argv[2]), orrimel::ReadWholeFile(argv[3]));
-    // Written aside and renamed, so that an interrupted build leaves no half pack.
-    const std::string part = std::string(argv[1]) + ".part";
-    std::ofstream out(part, std::ios::binary);
-    out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
-    if (!out.flush()) throw std::runtime_error(part + ": cannot be written");
-    out.close();
-    if (std::rename(part.c_str(), argv[1]) != 0)
-      throw std::runtime_error(std::string(argv[1]) + ": cannot be written");
+    orrimel::tools::WriteWholeFile(argv[1], orrimel::PackTables(orrimel::ReadWholeFile(argv[2]),
+                                                                orrimel::ReadWholeFile(argv[3])));
   } catch (const std::exception& e) {
     std::cerr << "pack_tables: " << e.what() << "\n";
     return 1;
