@@ -21,8 +21,15 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
       daysOf[*id] = {static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
   });
   // The source's eras by name and first year, each with its calendar (GBK, as the month table
-  // names calendars) and days.
-  std::multimap<std::pair<std::string, std::int64_t>, std::pair<std::string, DaysInUse>> source;
+  // names calendars) and days, sorted by name and year and otherwise in the source's order. The
+  // names are views into the source's list, the calendars into gbkNames, both there for the
+  // whole join.
+  struct Source {
+    std::pair<std::string_view, std::int64_t> key;
+    const std::string* calendar;
+    DaysInUse days;
+  };
+  std::vector<Source> source;
   std::map<std::string, std::optional<std::string>, std::less<>> gbkNames;  // a few dozen
   for (const SourceEra& e : eras) {
     const auto days = daysOf.find(e.id);
@@ -31,17 +38,21 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
     if (name == gbkNames.end())
       name = gbkNames.emplace(std::string(e.calendar), Utf8ToGbk(e.calendar)).first;
     if (!name->second) continue;
-    source.emplace(std::pair{std::string(e.era), e.first}, std::pair{*name->second, days->second});
+    source.push_back({{e.era, e.first}, &*name->second, days->second});
   }
+  const auto byKey = [](const Source& a, const Source& b) { return a.key < b.key; };
+  std::stable_sort(source.begin(), source.end(), byKey);
 
   std::vector<std::optional<DaysInUse>> inUse(index.Records().size());
   for (std::size_t k = 0; k < inUse.size(); ++k) {
     const EraRecord& record = index.Records()[k];
+    const auto [from, to] = std::equal_range(
+        source.begin(), source.end(), Source{{record.nameUtf8, record.first}, nullptr, {}}, byKey);
+    if (from == to) continue;
     const std::vector<std::size_t> calendars = CalendarsOfEra(table, record);
-    const auto [from, to] = source.equal_range({record.nameUtf8, record.first});
     for (auto it = from; it != to; ++it) {
-      const std::string& calendar = it->second.first;
-      const DaysInUse& days = it->second.second;
+      const std::string& calendar = *it->calendar;
+      const DaysInUse& days = it->days;
       const bool counted = std::any_of(calendars.begin(), calendars.end(),
                                        [&](std::size_t c) { return table.Name(c) == calendar; });
       if (!counted) continue;
