@@ -88,6 +88,7 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   const auto learn = [&](const std::u32string& text) { known.insert(text.begin(), text.end()); };
   earliest_ = std::numeric_limits<std::int64_t>::max();
   GbkTextCodec codec;  // one conversion descriptor for every name of the table
+  records_.reserve(list.size() + reigns.size());
   for (std::size_t i = 0; i < list.size() + reigns.size(); ++i) {
     const bool reign = i >= list.size();
     const RNianHao& r = reign ? reigns[i - list.size()] : list[i];
@@ -146,8 +147,10 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   // A variant form that is also a name lists that name's own records first.
   for (auto& entry : byName_) {
     const std::u32string& name = entry.first;
-    std::stable_partition(entry.second.begin(), entry.second.end(),
-                          [&](std::size_t k) { return records_[k].name == name; });
+    const auto own = [&](std::size_t k) { return records_[k].name == name; };
+    // Most names have no variant records after their own: nothing to move, and no buffer.
+    if (!std::is_partitioned(entry.second.begin(), entry.second.end(), own))
+      std::stable_partition(entry.second.begin(), entry.second.end(), own);
     longestName_ = std::max(longestName_, name.size());
   }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "eras/years.h"
 #include "text/gbk_codec.h"
@@ -46,7 +46,15 @@ std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::in
     bool proclaimed = false;  // `first` is the first year of an era the ruler proclaimed
   };
   std::vector<Reign> reigns;
-  std::map<std::pair<std::string_view, std::string_view>, std::size_t> rulerReign;
+  // By regime and ruler; only looked up, so hashed.
+  struct RulerHash {
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& k) const {
+      const std::hash<std::string_view> hash;
+      return hash(k.first) * 31 + hash(k.second);
+    }
+  };
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::size_t, RulerHash>
+      rulerReign;
   for (const SourceEra& e : eras) {
     // A ruler's own years, not those of an era continued under the next ("文帝（景帝）").
     if (e.emperor.empty() || e.emperor.find("（") != std::string_view::npos) continue;
