@@ -30,7 +30,8 @@ struct FoldDictionary {
 
 // Traditional characters and their simplified candidates (OpenCC's TSCharacters).
 extern const FoldDictionary kTraditionalToSimplified;
-// The reverse: the traditional forms of a simplified character, in the order of the first.
+// The reverse: the traditional forms of a simplified character, in the order TSCharacters
+// lists them.
 extern const FoldDictionary kSimplifiedToTraditional;
 // What the fold reads a character as, in the order it tries them: every character OpenCC's
 // dictionaries or the printed editions' shapes know, with its simplified candidates, then
