@@ -12,14 +12,13 @@ namespace orrimel {
 
 std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const MonthTable& table,
                                                    const std::vector<SourceEra>& eras,
-                                                   std::string_view daysTsv) {
-  std::map<std::int64_t, DaysInUse> daysOf;  // by the source's era id
-  ForEachSourceRow(daysTsv, [&](const std::vector<std::string_view>& f) {
-    if (f.size() < 3) return;
-    const auto id = SourceNumber(f[0]), first = SourceNumber(f[1]), last = SourceNumber(f[2]);
-    if (id && first && last)
-      daysOf[*id] = {static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
-  });
+                                                   std::span<const SourceEraDays> daysById) {
+  const auto daysOf = [&](std::int64_t id) -> const DaysInUse* {
+    const auto it =
+        std::lower_bound(daysById.begin(), daysById.end(), id,
+                         [](const SourceEraDays& d, std::int64_t i) { return d.id < i; });
+    return it != daysById.end() && it->id == id ? &it->days : nullptr;
+  };
   // The source's eras by name and first year, each with its calendar (GBK, as the month table
   // names calendars) and days, sorted by name and year and otherwise in the source's order. The
   // names are views into the source's list, the calendars into gbkNames, both there for the
@@ -32,13 +31,13 @@ std::vector<std::optional<DaysInUse>> EraDaysInUse(const EraIndex& index, const 
   std::vector<Source> source;
   std::map<std::string, std::optional<std::string>, std::less<>> gbkNames;  // a few dozen
   for (const SourceEra& e : eras) {
-    const auto days = daysOf.find(e.id);
-    if (days == daysOf.end()) continue;
+    const DaysInUse* eraDays = daysOf(e.id);
+    if (!eraDays) continue;
     auto name = gbkNames.find(e.calendar);
     if (name == gbkNames.end())
       name = gbkNames.emplace(std::string(e.calendar), Utf8ToGbk(e.calendar)).first;
     if (!name->second) continue;
-    source.push_back({{e.era, e.first}, &*name->second, days->second});
+    source.push_back({{e.era, e.first}, &*name->second, *eraDays});
   }
   const auto byKey = [](const Source& a, const Source& b) { return a.key < b.key; };
   std::stable_sort(source.begin(), source.end(), byKey);

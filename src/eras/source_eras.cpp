@@ -37,6 +37,17 @@ std::vector<SourceEra> ReadSourceEras(std::string_view tsv) {
   return eras;
 }
 
+std::map<std::int64_t, DaysInUse> ReadEraDays(std::string_view tsv) {
+  std::map<std::int64_t, DaysInUse> daysOf;
+  ForEachSourceRow(tsv, [&](const std::vector<std::string_view>& f) {
+    if (f.size() < 3) return;
+    const auto id = SourceNumber(f[0]), first = SourceNumber(f[1]), last = SourceNumber(f[2]);
+    if (id && first && last)
+      daysOf[*id] = {static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
+  });
+  return daysOf;
+}
+
 std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::int64_t before) {
   struct Reign {
     std::string_view regime;
