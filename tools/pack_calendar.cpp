@@ -26,7 +26,7 @@
 #include "calendar/packed_format.h"
 #include "text/gbk_codec.h"
 #include "text/tab_fields.h"
-#include "whole_file_output.h"
+#include "tool_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "tables/packed_tables.h"
 #include "tables/read_whole_file.h"
-#include "whole_file_output.h"
+#include "tool_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
