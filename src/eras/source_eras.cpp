@@ -11,13 +11,6 @@
 
 namespace orrimel {
 
-std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv) {
-  std::vector<std::vector<std::string_view>> rows;
-  ForEachSourceRow(tsv,
-                   [&](const std::vector<std::string_view>& fields) { rows.push_back(fields); });
-  return rows;
-}
-
 std::optional<std::int64_t> SourceNumber(std::string_view field) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);

@@ -28,11 +28,8 @@ struct SourceEra {
 };
 
 // The fields of each line of one of the source's tab-separated files, after its header line,
-// without a CR; empty lines are left out.
-std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv);
-
-// The same rows, each given to visit(fields) in turn in one buffer reused from row to row:
-// the engine reads the source's lists at every start.
+// without a CR, each given to visit(fields) in turn in one buffer reused from row to row; empty
+// lines are left out.
 template <class Visit>
 void ForEachSourceRow(std::string_view tsv, Visit visit) {
   std::vector<std::string_view> fields;
