@@ -26,6 +26,7 @@
 #include "calendar/packed_format.h"
 #include "text/gbk_codec.h"
 #include "text/tab_fields.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -321,16 +322,7 @@ int main(int argc, char** argv) {
     packer.ReadRules(argv[4]);
     packer.ReadGaps(argv[5]);
     packer.CheckBreaks();
-    std::string bytes = packer.Pack();
-    // Only a whole file takes the output's name.
-    std::string part = std::string(argv[1]) + ".part";
-    {
-      std::ofstream out(part, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw std::runtime_error(part + ": cannot be written");
-    }
-    if (std::rename(part.c_str(), argv[1]) != 0)
-      throw std::runtime_error(std::string(argv[1]) + ": cannot be written");
+    orrimel::tools::WriteWholeFile(argv[1], packer.Pack());
   } catch (const std::exception& e) {
     std::cerr << "pack_calendar: " << e.what() << "\n";
     return 1;

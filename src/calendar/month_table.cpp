@@ -1,6 +1,7 @@
 #include "calendar/month_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -13,14 +14,25 @@ namespace {
   throw CalendarTableError("calendar.bin: " + what);
 }
 
-// Little-endian reads at a byte offset the caller has already checked.
+// Little-endian reads at a byte offset the caller has already checked; one load where the
+// machine's order is the file's, as the whole month array is read at every load.
 std::uint32_t U32(std::string_view b, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t value;
+    std::memcpy(&value, b.data() + at, sizeof value);
+    return value;
+  }
   return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 std::uint16_t U16(std::string_view b, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint16_t value;
+    std::memcpy(&value, b.data() + at, sizeof value);
+    return value;
+  }
   return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
                                     static_cast<unsigned char>(b[at + 1]) << 8);
 }
@@ -108,14 +120,24 @@ void MonthTable::Parse() {
   MonthTable& table = *this;
   table.monthsStart_ = s.Record(S::kMonths, 0, packed::kMonthSize);
 
-  for (std::size_t i = 0; i < s.Count(S::kMonths); ++i) {
+  // Each month is decoded once, checked, and kept for the runs below as what their checks
+  // need: its first and last day and its year.
+  struct Span {
+    std::int32_t jdn, lastJdn;
+    int year;
+  };
+  std::vector<Span> spans(s.Count(S::kMonths));
+  for (std::size_t i = 0; i < spans.size(); ++i) {
     const std::size_t at = s.Record(S::kMonths, i, packed::kMonthSize);
-    const LunarMonth m = DecodeMonth(bytes, at);
+    const std::int32_t jdn = I32(bytes, at);
+    const auto year = static_cast<std::int16_t>(U16(bytes, at + 4));
+    const auto code = static_cast<std::int8_t>(bytes[at + 6]);
     const auto flags = static_cast<std::uint8_t>(bytes[at + 7]);
-    if (m.year == 0 || m.code == 0 || m.code < kYiYue || m.code > 12 ||
-        (flags & ~(packed::kLeapFlag | packed::kThirtyDaysFlag)) != 0 || m.jdn < 0 ||
-        m.jdn > INT32_MAX - 30)
+    if (year == 0 || code == 0 || code < kYiYue || code > 12 ||
+        (flags & ~(packed::kLeapFlag | packed::kThirtyDaysFlag)) != 0 || jdn < 0 ||
+        jdn > INT32_MAX - 30)
       Bad("month " + std::to_string(i) + " is malformed");
+    spans[i] = {jdn, jdn + (flags & packed::kThirtyDaysFlag ? 29 : 28), year};
   }
 
   // One allocation for the index: the sum of the run lengths, each checked below.
@@ -135,29 +157,34 @@ void MonthTable::Parse() {
       Bad("calendar " + std::to_string(c) + " has runs outside the run list");
     const std::size_t first = table.index_.size();
     const std::size_t yearsFirst = table.yearStarts_.size();
-    LunarMonth previous{};
+    std::uint32_t placed = 0;  // the calendar's months so far
+    Span previous{};
     for (std::uint32_t r = firstSegment; r < firstSegment + segmentCount; ++r) {
       const std::size_t segment = s.Record(S::kSegments, r, packed::kSegmentSize);
       const std::uint32_t from = U32(bytes, segment);
       const std::uint32_t countAndFlag = U32(bytes, segment + 4);
       const std::uint32_t count = countAndFlag & ~packed::kProjectedBit;
+      const std::uint32_t projected = countAndFlag & packed::kProjectedBit;
       if (from > s.Count(S::kMonths) || count > s.Count(S::kMonths) - from)
         Bad("run " + std::to_string(r) + " lies outside the months");
       for (std::uint32_t i = from; i < from + count; ++i) {
-        const LunarMonth m = DecodeMonth(bytes, s.Record(S::kMonths, i, packed::kMonthSize));
-        // Lookups search by day and by year, so both must run forwards.
-        if (table.index_.size() > first && (m.jdn <= previous.LastJdn() || m.year < previous.year))
-          Bad("calendar " + std::to_string(c) + " goes backwards");
+        const Span m = spans[i];
         // Each year from the previous month's (or the first) to this month's starts here.
-        const int fromYear = table.index_.size() > first ? previous.year + 1 : m.year;
+        int fromYear = m.year;
+        if (placed > 0) {
+          // Lookups search by day and by year, so both must run forwards.
+          if (m.jdn <= previous.lastJdn || m.year < previous.year)
+            Bad("calendar " + std::to_string(c) + " goes backwards");
+          fromYear = previous.year + 1;
+        }
         // A hostile table could make a few months span thousands of years; no real gap is
         // anywhere near this long.
         if (m.year - fromYear > kLongestGapYears)
           Bad("calendar " + std::to_string(c) + " skips too many years");
-        for (int year = fromYear; year <= m.year; ++year)
-          table.yearStarts_.push_back(static_cast<std::uint32_t>(table.index_.size() - first));
+        for (int year = fromYear; year <= m.year; ++year) table.yearStarts_.push_back(placed);
         previous = m;
-        table.index_.push_back(i | (countAndFlag & packed::kProjectedBit));
+        table.index_.push_back(i | projected);
+        ++placed;
       }
     }
     table.yearStarts_.push_back(static_cast<std::uint32_t>(table.index_.size() - first));

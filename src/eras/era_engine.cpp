@@ -74,7 +74,7 @@ QueryFault FaultOf(LunarDateError::Fault fault) {
 EraEngine::EraEngine(ReferenceTables tables, std::optional<MonthTable> calendar,
                      WesternReckoning reckoning)
     : tables_(std::move(tables)),
-      sourceEras_(ReadSourceEras()),
+      sourceEras_(kBuiltInSourceEras.begin(), kBuiltInSourceEras.end()),
       index_(WithModernEras(tables_.NianHaoList), kEraVariantsTsv,
              ReignsOfSource(sourceEras_, EarliestYear(tables_.NianHaoList))),
       calendar_(std::move(calendar)),

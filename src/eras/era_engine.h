@@ -125,7 +125,7 @@ class EraEngine {
   DayInUse InUse(std::size_t record, std::int32_t jdn) const;
 
   ReferenceTables tables_;
-  std::vector<SourceEra> sourceEras_;  // the month table's source's list, read once
+  std::vector<SourceEra> sourceEras_;  // the month table's source's list, as the build packed it
   EraIndex index_;
   std::optional<MonthTable> calendar_;
   WesternReckoning reckoning_;

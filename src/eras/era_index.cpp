@@ -89,6 +89,7 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   const auto learn = [&](const std::u32string& text) { known.insert(text.begin(), text.end()); };
   earliest_ = std::numeric_limits<std::int64_t>::max();
   GbkTextCodec codec;  // one conversion descriptor for every name of the table
+  records_.reserve(list.size() + reigns.size());
   for (std::size_t i = 0; i < list.size() + reigns.size(); ++i) {
     const bool reign = i >= list.size();
     const RNianHao& r = reign ? reigns[i - list.size()] : list[i];
@@ -97,31 +98,45 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
     record.nameGbk = r.NianHao.str();
     record.nameUtf8 = codec.ToUtf8(record.nameGbk);
     record.name = Chars(record.nameUtf8);
-    record.chaoDaiGbk = r.ChaoDai.str();
-    record.chaoDai = codec.ToUtf8(record.chaoDaiGbk);
-    record.group = DynastyGroupOf(record.chaoDai);
+    // Records of one 朝代 come together, so its texts, group and qualifiers are made once for
+    // the run and copied to the next records.
+    const EraRecord* sameDynasty = records_.empty() ? nullptr : &records_.back();
+    if (sameDynasty && sameDynasty->chaoDaiGbk == r.ChaoDai.str()) {
+      record.chaoDaiGbk = sameDynasty->chaoDaiGbk;
+      record.chaoDai = sameDynasty->chaoDai;
+      record.group = sameDynasty->group;
+      record.qualifiers = sameDynasty->qualifiers;
+    } else {
+      record.chaoDaiGbk = r.ChaoDai.str();
+      record.chaoDai = codec.ToUtf8(record.chaoDaiGbk);
+      record.group = DynastyGroupOf(record.chaoDai);
+      record.qualifiers = QualifiersOf(Chars(record.chaoDai), record.group);
+      for (const std::u32string& q : record.qualifiers) {
+        learn(q);
+        qualifiers_.insert(q);
+        longestQualifier_ = std::max(longestQualifier_, q.size());
+      }
+    }
     record.first = YearOf(r.QiShiNian.str(), i, record.nameUtf8);
     record.last = YearOf(r.JieShuNian.str(), i, record.nameUtf8);
-    record.qualifiers = QualifiersOf(Chars(record.chaoDai), record.group);
     record.reign = reign;
     record.period = reign && (record.name.ends_with(U"中元") || record.name.ends_with(U"后元"));
     earliest_ = std::min(earliest_, record.first);
     learn(record.name);
-    for (const std::u32string& q : record.qualifiers) {
-      learn(q);
-      qualifiers_.insert(q);
-      longestQualifier_ = std::max(longestQualifier_, q.size());
-    }
     byName_[record.name].push_back(records_.size());
     records_.push_back(std::move(record));
   }
   if (records_.empty()) earliest_ = 0;
 
+  // The records of each name as the table writes it, in table order, for the variant lines.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byUtf8Name;
+  for (std::size_t k = 0; k < records_.size(); ++k) byUtf8Name[records_[k].nameUtf8].push_back(k);
   for (const Variant& v : ParseVariants(variantsTsv)) {
-    for (std::size_t k = 0; k < records_.size(); ++k) {
+    const auto same = byUtf8Name.find(v.name);
+    if (same == byUtf8Name.end()) continue;
+    for (std::size_t k : same->second) {
       const EraRecord& record = records_[k];
-      if (record.nameUtf8 != v.name || record.chaoDai != v.chaoDai || record.first != v.first)
-        continue;
+      if (record.chaoDai != v.chaoDai || record.first != v.first) continue;
       for (const std::string& form : v.forms) {
         const std::u32string chars = Chars(form);
         learn(chars);
@@ -145,8 +160,10 @@ EraIndex::EraIndex(const std::vector<RNianHao>& list, std::string_view variantsT
   // A variant form that is also a name lists that name's own records first.
   for (auto& entry : byName_) {
     const std::u32string& name = entry.first;
-    std::stable_partition(entry.second.begin(), entry.second.end(),
-                          [&](std::size_t k) { return records_[k].name == name; });
+    const auto own = [&](std::size_t k) { return records_[k].name == name; };
+    // Most names have no variant records after their own: nothing to move, and no buffer.
+    if (!std::is_partitioned(entry.second.begin(), entry.second.end(), own))
+      std::stable_partition(entry.second.begin(), entry.second.end(), own);
     longestName_ = std::max(longestName_, name.size());
   }
 

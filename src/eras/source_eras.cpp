@@ -2,30 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "eras/years.h"
 #include "text/gbk_codec.h"
-#include "text/tab_fields.h"
 
 namespace orrimel {
-
-std::vector<std::vector<std::string_view>> SourceRows(std::string_view tsv) {
-  std::vector<std::vector<std::string_view>> rows;
-  bool header = true;
-  for (std::string_view line : SplitAt(tsv, '\n')) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    rows.push_back(TabFields(line));
-  }
-  return rows;
-}
 
 std::optional<std::int64_t> SourceNumber(std::string_view field) {
   std::int64_t value = 0;
@@ -36,14 +20,25 @@ std::optional<std::int64_t> SourceNumber(std::string_view field) {
 
 std::vector<SourceEra> ReadSourceEras(std::string_view tsv) {
   std::vector<SourceEra> eras;
-  for (const auto& f : SourceRows(tsv)) {
-    if (f.size() < 9) continue;
+  ForEachSourceRow(tsv, [&](const std::vector<std::string_view>& f) {
+    if (f.size() < 9) return;
     const auto first = SourceNumber(f[2]), from = SourceNumber(f[5]), to = SourceNumber(f[6]),
                id = SourceNumber(f[8]);
-    if (!first || !from || !to || !id) continue;
+    if (!first || !from || !to || !id) return;
     eras.push_back({f[0], f[1], f[3], f[4], *first, *from, *to, *id});
-  }
+  });
   return eras;
+}
+
+std::map<std::int64_t, DaysInUse> ReadEraDays(std::string_view tsv) {
+  std::map<std::int64_t, DaysInUse> daysOf;
+  ForEachSourceRow(tsv, [&](const std::vector<std::string_view>& f) {
+    if (f.size() < 3) return;
+    const auto id = SourceNumber(f[0]), first = SourceNumber(f[1]), last = SourceNumber(f[2]);
+    if (id && first && last)
+      daysOf[*id] = {static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
+  });
+  return daysOf;
 }
 
 std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::int64_t before) {
@@ -55,7 +50,15 @@ std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::in
     bool proclaimed = false;  // `first` is the first year of an era the ruler proclaimed
   };
   std::vector<Reign> reigns;
-  std::map<std::pair<std::string_view, std::string_view>, std::size_t> rulerReign;
+  // By regime and ruler; only looked up, so hashed.
+  struct RulerHash {
+    std::size_t operator()(const std::pair<std::string_view, std::string_view>& k) const {
+      const std::hash<std::string_view> hash;
+      return hash(k.first) * 31 + hash(k.second);
+    }
+  };
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::size_t, RulerHash>
+      rulerReign;
   for (const SourceEra& e : eras) {
     // A ruler's own years, not those of an era continued under the next ("文帝（景帝）").
     if (e.emperor.empty() || e.emperor.find("（") != std::string_view::npos) continue;
@@ -88,13 +91,19 @@ std::vector<RNianHao> ReignsOfSource(const std::vector<SourceEra>& eras, std::in
   }
   GbkTextCodec codec;
   std::vector<RNianHao> records;
+  // A regime's reigns come together: its name is converted once for the run.
+  std::optional<std::string_view> regimeUtf8;
+  std::optional<std::string> regime;
   for (const Reign& r : reigns) {
     std::int64_t last = r.last;
-    for (const Reign& next : reigns)
-      if (r.unnamed && next.regime == r.regime && next.first > r.first)
-        last = std::min(last, next.first);
+    if (r.unnamed)
+      for (const Reign& next : reigns)
+        if (next.regime == r.regime && next.first > r.first) last = std::min(last, next.first);
     const auto name = codec.FromUtf8(r.name);
-    const auto regime = codec.FromUtf8(r.regime);
+    if (regimeUtf8 != r.regime) {
+      regimeUtf8 = r.regime;
+      regime = codec.FromUtf8(r.regime);
+    }
     if (!name || !regime) continue;
     RNianHao record;
     record.NianHao = *name;

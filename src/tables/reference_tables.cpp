@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "tables/packed_tables.h"
+#include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
 
 namespace orrimel {
@@ -22,12 +24,15 @@ TableFile StateOf(const std::string& path) {
 }  // namespace
 
 ReferenceTables LoadTables(const std::string& workDir) {
-  // Both loaders are made before either runs, and the emperors are read first.
-  TReadXmlthread diwang("diwang", workDir);
-  TReadXmlthread nianhao("nianhao", workDir);
-  diwang.Execute();
-  nianhao.Execute();
-  return {std::move(diwang.DiWangList), std::move(nianhao.NianHaoList)};
+  // The emperors are read first, as the window's loaders read them.
+  const std::string diwang = ReadWholeFile(TablePath(workDir, kDiWangFile));
+  const std::string nianhao = ReadWholeFile(TablePath(workDir, kNianHaoFile));
+  // The pack beside the tables spares the parse when it was made from these very texts; a
+  // missing, damaged or stale one is passed over.
+  if (auto packed =
+          UnpackTables(ReadWholeBinaryFile(TablePath(workDir, kTablesPackFile)), diwang, nianhao))
+    return std::move(*packed);
+  return {ParseDiWang(diwang), ParseNianHao(nianhao)};
 }
 
 TableFiles TableFilesIn(const std::string& workDir) {

@@ -23,8 +23,9 @@ struct TableFiles {
   TableFile NianHao = TableFile::kMissing;
 };
 
-// Diwang.xml and then NianHao.xml from workDir, each through its own loader. A missing or
-// unreadable file gives an empty table and no report.
+// Diwang.xml and then NianHao.xml from workDir, as their own loaders read them. A missing or
+// unreadable file gives an empty table and no report. The records come from tables.bin beside
+// them when it was packed from these very texts (see packed_tables.h), else from the texts.
 ReferenceTables LoadTables(const std::string& workDir);
 
 // What LoadTables makes of each file of workDir, for a caller that needs a table to be there.

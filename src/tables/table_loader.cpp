@@ -1,8 +1,7 @@
 #include "tables/table_loader.h"
 
 #include "tables/read_whole_file.h"
-#include "tables/table_schema.h"
-#include "tables/tag_text.h"
+#include "tables/table_items.h"
 
 namespace orrimel {
 
@@ -10,16 +9,14 @@ std::string TablePath(const std::string& workDir, const char* name) { return wor
 
 namespace {
 
-// The table is read once and counted on the same text, so count and parse always agree;
-// the count only sizes the table up front. Each field is cut to its capacity as it is stored.
+// The count only sizes the table up front.
 template <class Record>
 std::vector<Record> ParseTable(std::string_view text) {
   std::vector<Record> list(CountItemsInText(text));
-  TagTextCursor cursor(text);
-  for (std::size_t a = 0; a < list.size() && cursor.HasItem(); ++a) {
-    for (const auto& field : FieldsOf<Record>()) field.store(list[a], cursor.Extract(field.tag));
-    cursor.NextItem();
-  }
+  ReadTableItems<Record>(text, list.size(),
+                         [&](std::size_t item, std::size_t field, std::string_view value) {
+                           FieldsOf<Record>()[field].store(list[item], value);
+                         });
   return list;
 }
 

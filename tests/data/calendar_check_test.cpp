@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "calendar/month_table.h"
+#include "eras/source_eras.h"
 #include "support/test_support.h"
 #include "tables/table_loader.h"
 #include "text/gbk_codec.h"
@@ -204,6 +205,37 @@ TEST_F(ShippedCalendar, CalendarsAgreeWithTheSourcesEraList) {
     EXPECT_TRUE(agrees) << era.Show() << " counts by " << Utf8(table_->Name(chain->front()));
   }
   EXPECT_GT(compared, 600u);
+}
+
+// The source's list of eras and their days are compiled in as the build packed them: exactly
+// what the readers give for the shipped files.
+TEST(SourceLists, AreBuiltInAsTheReadersReadTheShippedFiles) {
+  const auto whole = [](const char* name) {
+    std::ifstream in(std::string(ORRIMEL_CALENDAR_SOURCE_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string erasText = whole("eras.tsv");
+  const auto fields = [](const SourceEra& e) {
+    return std::tuple(e.regime, e.era, e.calendar, e.emperor, e.first, e.yearFrom, e.yearTo, e.id);
+  };
+  const std::vector<SourceEra> eras = ReadSourceEras(erasText);
+  ASSERT_EQ(kBuiltInSourceEras.size(), eras.size());
+  EXPECT_GT(eras.size(), 900u);
+  for (std::size_t i = 0; i < eras.size(); ++i)
+    EXPECT_EQ(fields(kBuiltInSourceEras[i]), fields(eras[i])) << "row " << i;
+
+  const std::map<std::int64_t, DaysInUse> days = ReadEraDays(whole("era_days.tsv"));
+  ASSERT_EQ(kBuiltInEraDays.size(), days.size());
+  EXPECT_GT(days.size(), 900u);
+  std::size_t i = 0;
+  for (const auto& [id, inUse] : days) {
+    const SourceEraDays& packed = kBuiltInEraDays[i++];
+    EXPECT_EQ(std::tuple(packed.id, packed.days.first, packed.days.last),
+              std::tuple(id, inUse.first, inUse.last));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "lookup/emperor_display.h"
 #include "lookup/gbk_texts.h"
 #include "support/test_support.h"
+#include "tables/packed_tables.h"
+#include "tables/read_whole_file.h"
 #include "tables/table_loader.h"
 #include "text/gbk_codec.h"
 #include "text/int_conversion.h"
@@ -303,6 +305,19 @@ TEST_F(ShippedTables, EmperorRecordsAreCompleteAndDistinct) {
     EXPECT_LE(wide, 300u) << who;
     EXPECT_TRUE(biographies.insert(r.DiWangJianJie).second) << "same biography twice: " << who;
   }
+}
+
+// The build packs tables.bin from the very files it generates: beside them it is taken, and it
+// gives every record exactly as the tag text reads.
+TEST_F(ShippedTables, ThePackHoldsEveryRecordAsTheTextsRead) {
+  const std::string dir = ORRIMEL_DATA_DIR;
+  const auto packed = UnpackTables(ReadWholeBinaryFile(TablePath(dir, kTablesPackFile)),
+                                   ReadWholeFile(TablePath(dir, kDiWangFile)),
+                                   ReadWholeFile(TablePath(dir, kNianHaoFile)));
+  ASSERT_TRUE(packed) << kTablesPackFile << " was not packed from the shipped tables";
+  EXPECT_EQ(packed->DiWangList, emperors_);
+  EXPECT_EQ(packed->NianHaoList, eras_);
+  EXPECT_EQ(LoadTables(dir), *packed);
 }
 
 TEST_F(ShippedTables, NamesArriveUncut) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "eras/era_engine.h"
 #include "eras/era_index.h"
@@ -25,11 +27,15 @@ std::u32string Chars(std::string_view utf8) { return DecodeUtf8(utf8).value_or(U
 // Every name and variant name of another era the source and the tables know, but the row's own.
 std::set<std::string> OtherErasNames(const EraTabooForm& row, const EraIndex& index) {
   std::set<std::string> names;
-  for (const auto& f : SourceRows(kSourceErasTsv)) {
-    if (f.size() < 10 || (f[1] == row.name && SourceNumber(f[2]) == row.first)) continue;
+  std::ifstream in(std::string(ORRIMEL_CALENDAR_SOURCE_DIR) + "/eras.tsv", std::ios::binary);
+  EXPECT_TRUE(in) << "eras.tsv";
+  std::ostringstream text;
+  text << in.rdbuf();
+  ForEachSourceRow(text.str(), [&](const std::vector<std::string_view>& f) {
+    if (f.size() < 10 || (f[1] == row.name && SourceNumber(f[2]) == row.first)) return;
     names.emplace(f[1]);
     for (std::string_view alt : SplitAt(f[9], ',')) names.emplace(alt);
-  }
+  });
   for (const EraRecord& r : index.Records())
     if (!(r.nameUtf8 == row.name && r.chaoDai == row.chaoDai && r.first == row.first))
       names.insert(r.nameUtf8);

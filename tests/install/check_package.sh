@@ -54,7 +54,7 @@ done
 # The files land under /usr, and the entry starts the program among its tables there.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/orrimel ./usr/bin/nianhao ./usr/share/man/man1/nianhao.1.gz \
-  ./usr/share/orrimel/NianHao.xml ./usr/share/orrimel/Diwang.xml \
+  ./usr/share/orrimel/NianHao.xml ./usr/share/orrimel/Diwang.xml ./usr/share/orrimel/tables.bin \
   ./usr/share/orrimel/readme.txt ./usr/share/orrimel/calendar.bin \
   ./usr/share/orrimel/calendar-README.txt ./usr/share/orrimel/variant_chars-LICENSE.txt \
   ./usr/share/doc/orrimel/copyright \

@@ -62,7 +62,7 @@ if grep -qi "proprietary\|all rights reserved by the orrimel" "$share/doc/orrime
 fi
 
 # The working directory: the tables and the readme exactly as the build generated them.
-for f in NianHao.xml Diwang.xml readme.txt calendar.bin; do
+for f in NianHao.xml Diwang.xml tables.bin readme.txt calendar.bin; do
   cmp -s "$tables/$f" "$share/orrimel/$f" || fail "share/orrimel/$f differs from the build's $f"
 done
 
