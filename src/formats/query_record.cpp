@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/month_day_text.h"
+#include "eras/answer_text.h"
 #include "eras/years.h"
 #include "formats/record_fields.h"
 #include "text/numerals.h"
@@ -11,23 +12,10 @@ namespace orrimel {
 
 namespace {
 
-// The span of a whole month: 公元1795年3月21日—4月18日 (the year again only when it changes).
-std::string MonthSpanText(const DayOfDate& day) {
-  const WesternDate& first = day.western;
-  const WesternDate& last = day.lastWestern;
-  std::string text = WesternDateText(first) + "—";
-  if (last.year != first.year) return text + WesternDateText(last);
-  return text + std::to_string(last.month) + "月" + std::to_string(last.day) + "日";
-}
-
 std::string RulerText(const DateAnswer& reading) {
   if (!reading.ruler) return {};
   if (reading.ruler->name.empty()) return reading.ruler->title;
   return reading.ruler->title + " " + reading.ruler->name;
-}
-
-std::string SpanText(const EraRecord& r) {
-  return YearText(r.first) + "—" + YearText(r.last) + "，共" + std::to_string(r.Length()) + "年";
 }
 
 // The problems of a query in groups of one key, in the order the keys first come; those the
@@ -141,8 +129,8 @@ QueryFault FaultOfAnswer(const QueryAnswer& answer) {
 std::string PlainLine(const DateAnswer& reading, const QueryAnswer& answer) {
   std::string date, sign;
   if (const auto& d = reading.day) {
-    date = d->wholeMonth ? MonthSpanText(*d) : WesternDateText(d->western);
-    sign = d->wholeMonth ? "共" + std::to_string(d->day.month.days) + "日" : d->ganzhi + "日";
+    date = DayDateText(*d);
+    sign = DaySignText(*d);
   }
   return Joined({reading.written, reading.dynasty, reading.yearText, reading.ganzhi,
                  RulerText(reading), date, sign, Joined(ReadingNotes(reading, answer), "；")},
@@ -241,7 +229,7 @@ std::string JsonRecord(std::string_view query, const DateAnswer& reading,
           .String("calendar", CalendarWord(d->western.calendar))
           .Number("jdn", d->day.jdn)
           .Null("day_ganzhi")
-          .String("date_text", MonthSpanText(*d))
+          .String("date_text", DayDateText(*d))
           .Number("last_jdn", d->day.month.LastJdn())
           .String("last_calendar", CalendarWord(d->lastWestern.calendar))
           .Number("days", d->day.month.days);
@@ -320,18 +308,7 @@ std::string_view FaultWord(QueryFault fault) {
 
 std::vector<std::string> ReadingNotes(const DateAnswer& line, const QueryAnswer& answer) {
   const EraRecord& r = *line.record;
-  std::vector<std::string> notes;
-  if (const auto& d = line.day) {
-    if (d->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
-    if (!d->calendarInForce.empty())
-      notes.push_back("是月" + r.chaoDai + "之历未行，日依" + d->calendarInForce + "历");
-    if (line.inUse == DayInUse::kBefore) notes.push_back("是日在改元之前，此年号为追称");
-    if (line.inUse == DayInUse::kAfter) notes.push_back("是日此年号已不行用");
-    if (!d->writtenFirstSign.empty())
-      notes.push_back("朔日为" + d->ganzhi + "，与所书" + d->writtenFirstSign + "朔不合");
-    if (!d->writtenDaySign.empty())
-      notes.push_back("是日为" + d->ganzhi + "，与所书" + d->writtenDaySign + "不合");
-  }
+  std::vector<std::string> notes = DayNotes(line);
   if (line.variantName) notes.push_back((r.reign ? "称号作" : "年号作") + r.nameUtf8);
   // A year written with both a count and a sign that disagree reads both ways.
   if (line.answer.signDisagrees) notes.push_back("按年数，与所书岁次不合");
@@ -339,8 +316,7 @@ std::vector<std::string> ReadingNotes(const DateAnswer& line, const QueryAnswer&
   if (line.taiwan) {
     notes.push_back("一九四九年后台湾沿用之民国纪年");
   } else if (line.bareName || !line.answer.withinSpan) {
-    notes.push_back(line.answer.withinSpan ? "年号行用" + SpanText(r)
-                                           : "超出年号行用年限（" + SpanText(r) + "）");
+    notes.push_back(line.answer.withinSpan ? "年号行用" + SpanText(r) : PastSpanNote(r));
   }
   for (const auto& [lack, eras] : OtherEras(answer)) {
     std::vector<std::string> dynasties;

@@ -4,8 +4,10 @@
 
 #include "annotation/annotator.h"
 #include "calendar/month_day_text.h"
+#include "eras/answer_text.h"
 #include "eras/era_query.h"
 #include "eras/years.h"
+#include "text/gbk_codec.h"
 #include "text/numerals.h"
 #include "text/utf8.h"
 
@@ -16,22 +18,6 @@ namespace {
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v' ||
          c == u'\u3000' || c == u'\u00a0';
-}
-
-// UTF-16 to UTF-8; nothing for a lone surrogate, which no date holds.
-std::optional<std::string> Utf8Of(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xd800 && c <= 0xdbff) {
-      if (i + 1 >= text.size() || text[i + 1] < 0xdc00 || text[i + 1] > 0xdfff) return {};
-      c = 0x10000 + ((c - 0xd800) << 10) + (text[++i] - 0xdc00);
-    } else if (c >= 0xdc00 && c <= 0xdfff) {
-      return {};
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
 }
 
 // An address or a path is never a date, whatever its letters spell.
@@ -89,7 +75,8 @@ std::optional<CopiedDate> CopiedTextReader::Read(std::u16string_view copied,
   const std::u16string_view text = TrimCopied(copied);
   // Characters outside the basic plane take two units: the limit is on characters.
   if (text.empty() || text.size() > 2 * kLongestCopiedDate || LooksLikeAddress(text)) return {};
-  const std::optional<std::string> utf8 = Utf8Of(text);
+  // A lone surrogate, which no date holds, converts to nothing.
+  const std::optional<std::string> utf8 = Utf16ToUtf8(text);
   if (!utf8) return {};
   const std::optional<std::u32string> chars = DecodeUtf8(*utf8);
   if (!chars || chars->size() > kLongestCopiedDate) return {};
@@ -109,24 +96,13 @@ std::optional<CopiedDate> CopiedTextReader::Read(std::u16string_view copied,
 
 Utf8Text DayShown(const DateAnswer& reading) {
   if (!reading.day) return {};
-  return Utf8Text(WesternDateText(reading.day->western) + " " + reading.day->ganzhi + "日");
+  return Utf8Text(DayDateText(*reading.day) + " " + DaySignText(*reading.day));
 }
 
 Utf8Text ReadingNotes(const DateAnswer& reading) {
   std::vector<std::string> notes;
-  const EraRecord& r = *reading.record;
-  if (!reading.answer.withinSpan) {
-    notes.push_back("超出年号行用年限（" + YearText(r.first) + "—" + YearText(r.last) + "，共" +
-                    std::to_string(r.Length()) + "年）");
-  }
-  if (reading.day) {
-    if (reading.day->day.month.projected) notes.push_back("此日历日为推算，非实际行用之历");
-    if (reading.inUse == DayInUse::kBefore) notes.push_back("是日在改元之前，此年号为追称");
-    if (reading.inUse == DayInUse::kAfter) notes.push_back("是日此年号已不行用");
-    if (!reading.day->writtenFirstSign.empty())
-      notes.push_back("朔日为" + reading.day->ganzhi + "，与所书" + reading.day->writtenFirstSign +
-                      "朔不合");
-  }
+  if (!reading.answer.withinSpan) notes.push_back(PastSpanNote(*reading.record));
+  for (std::string& note : DayNotes(reading)) notes.push_back(std::move(note));
   std::string joined;
   for (const std::string& note : notes) joined += (joined.empty() ? "" : "；") + note;
   return Utf8Text(std::move(joined));

@@ -60,8 +60,9 @@ class CopiedTextReader {
   EraNameAutomaton automaton_;
 };
 
-// The day a whole date names, as the window shows it beside the era: 公元626年7月2日 庚申日
-// empty for a reading without a day.
+// The day a whole date names, as the window shows it beside the era, in nianhao's words:
+// 公元626年7月2日 庚申日, or for a month without a day 公元1795年3月21日—4月18日 共29日; empty
+// for a reading without a day.
 Utf8Text DayShown(const DateAnswer& reading);
 
 // What a reader should know of a reading besides its year and day, as nianhao notes it

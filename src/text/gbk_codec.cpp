@@ -47,6 +47,12 @@ std::optional<std::string> Utf16ToGbk(std::u16string_view utf16) {
                          BytesOf(utf16), utf16.size() * 2);
 }
 
+std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16) {
+  return ConvertStrictly("UTF-8",
+                         std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE",
+                         BytesOf(utf16), utf16.size() * 3);
+}
+
 std::optional<std::string> Utf32ToGbk(std::u32string_view text) {
   return ConvertStrictly("GBK", NativeUtf32(), BytesOf(text), text.size() * 2);
 }

@@ -1,4 +1,5 @@
-// GBK <-> UTF-8 at the edges of the program: tables and comparisons stay GBK bytes.
+// GBK <-> UTF-8 at the edges of the program (tables and comparisons stay GBK bytes), and the
+// other conversions of the text layer that go through iconv.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,10 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 // Strict, as Utf8ToGbk, from UTF-16 in the machine's byte order (a Qt string's): nothing
 // when some character has no GBK form or a surrogate stands alone.
 std::optional<std::string> Utf16ToGbk(std::u16string_view utf16);
+
+// Strict: the UTF-8 form of UTF-16 in the machine's byte order (the clipboard's Unicode
+// text), or nothing when a surrogate stands alone.
+std::optional<std::string> Utf16ToUtf8(std::u16string_view utf16);
 
 // Strict both ways, for code that compares characters: the GBK form of a text of characters
 // (nothing when some character has none), and the characters of a GBK text (nothing when

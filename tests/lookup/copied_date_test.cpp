@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"洪武三十五年", "date 明朝 洪武 35 超出年号行用年限（公元1368年—公元1398年，共31年）"},
         Case{"武德九年六月初四", "day 唐朝 武德 9 公元626年7月2日 庚申日"},
         Case{"武德九年六月庚申", "day 唐朝 武德 9 公元626年7月2日 庚申日"},
+        // A month without a day is the whole month, as nianhao answers it, not its first day.
+        Case{"乾隆六十年閏二月", "day 清朝 乾隆 60 公元1795年3月21日—4月18日 共29日"},
         Case{"是歲，開元二十三年", "date 唐朝 开元 23"},
         // No date, several, a year without an era, an address, a long passage.
         Case{"今天天气很好", "none"}, Case{"貞觀三年，開元二十三年", "none"}, Case{"629", "none"},

@@ -40,5 +40,16 @@ TEST(GbkCodec, BrokenGbkDisplaysWithReplacementCharacters) {
   EXPECT_EQ(GbkToUtf8(big).size(), 3000u * 3);
 }
 
+TEST(Utf16ToUtf8, ConvertsWholeTextAndRefusesALoneSurrogate) {
+  EXPECT_EQ(Utf16ToUtf8(u"貞觀三年"), "貞觀三年");
+  // A pair outside the basic plane.
+  EXPECT_EQ(Utf16ToUtf8(u"\U000223DE\u9053"), "\U000223DE\u9053");
+  EXPECT_EQ(Utf16ToUtf8(u""), "");
+  const char16_t lone[] = {u'貞', 0xd800, u'觀'};
+  EXPECT_FALSE(Utf16ToUtf8(std::u16string_view(lone, 3)));
+  const char16_t trailing[] = {u'貞', 0xdc00};
+  EXPECT_FALSE(Utf16ToUtf8(std::u16string_view(trailing, 2)));
+}
+
 }  // namespace
 }  // namespace orrimel
