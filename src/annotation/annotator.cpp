@@ -262,13 +262,13 @@ std::size_t Annotator::ReadCarriedDate(std::u32string_view run, std::size_t at) 
       heading.seasonOrMonthAfter = true;
       heading.seasonWritten = IsSeason(run[at]);
       heading.yearSign = pendingCount_->sign;
-      context_.Carried(heading);
+      context_.Carried(heading, options_.carry);
       text.afterNamedDate = false;
     }
   }
   pendingCount_.reset();
   // A date the context does not take is no date at all; nothing inside it is one either.
-  std::optional<FoundDate> found = context_.Carried(text);
+  std::optional<FoundDate> found = context_.Carried(text, options_.carry);
   if (!found) {
     // A count whose season may stand past a note (三年(…)春正月): the month that follows
     // there heads it.

@@ -316,7 +316,7 @@ void DateContext::NoteEnded(std::optional<int> yearSign) {
   if (yearSign && date && YearBearsSign(date->year, *yearSign)) MoveTo(*date, false);
 }
 
-std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
+std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text, bool giveDays) {
   std::optional<RunningDate> pending = std::move(pendingHeading_);
   pendingHeading_.reset();
   if (pending && text.afterNamedDate && !text.count && !text.daySign && text.monthDay)
@@ -339,7 +339,9 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
   }
   found.readings.push_back({next.record, next.yearInEra, next.year, std::nullopt});
   if (text.daySign) {
-    // A lone day sign: a day of the running month.
+    // A lone day sign: a day of the running month. It moves nothing, so a reader who gives no
+    // carried dates need not find it.
+    if (!giveDays) return found;
     found.dayWritten = true;
     if (next.monthText) SetMonth(found, *next.monthText);
     if (!next.month) {
@@ -362,10 +364,11 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
 
   const std::optional<MonthDayText>& monthDay = text.monthDay;
   const RunningDate& running = *flow_.running;
+  std::optional<LunarDay> probe;  // the month's first day, once looked up
   if (monthDay && !text.count && running.month) {
     // A month of the running year goes forward: an earlier one is no heading.
     if (!days_.calendar) return std::nullopt;
-    const std::optional<LunarDay> probe = MonthOf(next.record, next.year, monthDay->month);
+    probe = MonthOf(next.record, next.year, monthDay->month);
     if (!probe) return std::nullopt;
     // One month back is the text's calendar placing a month (its leap month most often)
     // otherwise than the month table.
@@ -379,7 +382,18 @@ std::optional<FoundDate> DateContext::Carried(const CarriedDateText& text) {
       return std::nullopt;
   }
   std::optional<LunarDay> month;
-  AddDays(found, monthDay, &month);
+  if (monthDay && (monthDay->day.kind == DayText::kNone || !giveDays)) {
+    // Only the month is wanted: the one already looked up, else its first day. (A day found in
+    // it would be of the same month, so the chronicle moves alike either way.)
+    SetMonth(found, monthDay->month);
+    month = probe ? probe : MonthOf(next.record, next.year, monthDay->month);
+    if (month) {
+      found.month = month->date.month;
+      found.leapMonth = month->date.leap;
+    }
+  } else {
+    AddDays(found, monthDay, &month);
+  }
   if (monthDay && found.dayWritten && !found.readings.front().day) {
     // A carried day that is not in its month is not dated, and never turned into a year.
     found.readings.clear();

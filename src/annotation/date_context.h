@@ -72,8 +72,9 @@ class DateContext {
   // where such a date does (no running era, a count that is no next year, a month before the
   // running one). A day sign that is not in the running month is found but not dated. The
   // context follows every one alike whether or not the reader gives carried dates, so that
-  // the era dates read the same either way.
-  std::optional<FoundDate> Carried(const CarriedDateText& text);
+  // the era dates read the same either way; without `giveDays` (no carried dates are given)
+  // only their days are not looked for.
+  std::optional<FoundDate> Carried(const CarriedDateText& text, bool giveDays = true);
 
   // An interlinear note has ended; `yearSign` when it opened with the year's sign, as
   // chronicles print the heading of a year whose whole date stands in the note

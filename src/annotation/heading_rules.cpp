@@ -47,8 +47,7 @@ std::int64_t CountingOnAllowed(const EraRecord& record) {
 }
 
 bool ShapedAsHeading(const NamedDateText& text) {
-  return (text.monthDay || text.seasonAfter || text.yearSign) && !ProclaimsAnEra(text.before) &&
-         !CitesTheDate(text.before);
+  return text.monthDay || text.seasonAfter || text.yearSign;
 }
 
 bool GoesOnFrom(const Flow& flow, const EraAnswer& reading, const NamedDateText& text,

@@ -56,7 +56,7 @@ struct Flow {
 std::int64_t CountingOnAllowed(const EraRecord& record);
 
 // A date shaped as the chronicle's heading: its season, month, day or year's sign follows or
-// stands with it, and no word before makes it another time's or another state's.
+// stands with it. (The words before it that make it a citation are the context's to weigh.)
 bool ShapedAsHeading(const NamedDateText& text);
 
 // A reading that goes on from where the chronicle is: the same year or one of the next few,
